@@ -1,0 +1,33 @@
+#pragma once
+// The ".imp" data file: column count, row count, then every cell column by
+// column, in Windows-1252 with CR LF line ends.
+#include "table/DataTable.h"
+#include <QByteArray>
+
+namespace numivo {
+
+inline const QString MainCaption = QStringLiteral("Numivo v1.0");
+
+// Whole file contents; throws FileError naming the column and row of a cell
+// the file cannot hold (outside Windows-1252, or a line break).
+QByteArray EncodeDataFile(const DataTable &grid);
+
+// Parsed and checked in full before anything is applied; throws FileError
+// for a file that is not a data file.
+struct DataFileContents {
+    int columns = 0;
+    int rows = 0;
+    QVector<QString> cells; // column-major, columns x rows
+};
+DataFileContents DecodeDataFile(const QByteArray &bytes);
+
+// Writes through a temporary file in the same folder and replaces the target
+// only when all is written; on failure the earlier file is untouched.
+void SaveDataFile(const DataTable &grid, const QString &path);
+// Reads and checks the whole file, then applies it to the grid.
+void OpenDataFile(DataTable &grid, const QString &path);
+
+// "Numivo v1.0 - dados.imp"
+QString CaptionForFile(const QString &path);
+
+} // namespace numivo
