@@ -2,7 +2,7 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-            qt6-qpa-plugins fonts-liberation xvfb xauth
+            qt6-qpa-plugins fonts-liberation xvfb
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build run test bench clean
@@ -21,26 +21,20 @@ deps:
 	  fi; \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing \
 	    || { echo "Could not install: $$missing"; exit 1; }; \
 	fi
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/numivo
 
-# Window tests need a real X server; xvfb-run gives them one when there is no display.
+# Headless: window tests start X servers of their own, never touching the user's screen.
 test: build
-	@if [ -n "$$DISPLAY" ] && [ -z "$$CI" ]; then \
-	  cd $(BUILD) && ctest --output-on-failure -j $(JOBS); \
-	else \
-	  cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j $(JOBS); \
-	fi
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
