@@ -8,6 +8,10 @@ namespace numivo {
 
 inline const QString MainCaption = QStringLiteral("Numivo v1.0");
 
+// Far above any table (the normal table with long texts stays well below it);
+// a larger file is refused before it is read, and such a table is not saved.
+inline constexpr qint64 MaxDataFileBytes = 8 * 1024 * 1024;
+
 // Whole file contents; throws FileError naming the column and row of a cell
 // the file cannot hold (outside Windows-1252, or a line break).
 QByteArray EncodeDataFile(const DataTable &grid);

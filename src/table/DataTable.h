@@ -23,6 +23,9 @@ public:
     // Cells outside the table read as empty and ignore writes, so every
     // routine may address columns 1 to 3 and rows 1 to 200 whatever the size.
     QString cell(int column, int row) const;
+    // Every cell, column by column (index column * rowCount() + row).
+    const QVector<QString> &cells() const { return m_cells; }
+    // Emits cellChanged only when the text really changes.
     void setCell(int column, int row, const QString &text);
 
     // New dimensions; the cells that remain keep their texts.
