@@ -197,7 +197,6 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QString folder = dir.path();
         const QString name = QStringLiteral("dados.imp");
         QString path = dir.filePath(name);
         WriteBytes(path, EarlierContents.toLatin1());
@@ -210,14 +209,13 @@ private slots:
         } else if (fixture == u"read-only") {
             if (geteuid() == 0)
                 QSKIP("permissions do not stop root; the kernel's folder row covers it");
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         } else if (fixture == u"proc") {
             if (!QFileInfo(QStringLiteral("/proc/self")).exists())
                 QSKIP("no /proc here");
-            folder = QStringLiteral("/proc");
             path = QStringLiteral("/proc/numivo-dados.imp");
         }
-        const QStringList entriesBefore = Entries(folder);
+        const QStringList entriesBefore = Entries(dir.path());
 
         DataTable grid;
         samples::FillNormalTable(grid);
@@ -227,7 +225,9 @@ private slots:
                                         .arg(QFileInfo(path).fileName(), reason)),
                  qPrintable(message));
         QCOMPARE(ReadBytes(dir.filePath(name)), EarlierContents.toLatin1());
-        QCOMPARE(Entries(folder), entriesBefore);
+        QCOMPARE(Entries(dir.path()), entriesBefore);
+        if (fixture == u"proc")
+            QVERIFY(!QFileInfo::exists(path));
         if (fixture == u"folder")
             QCOMPARE(Entries(path), QStringList{QStringLiteral("dentro.txt")});
     }
@@ -322,6 +322,15 @@ private slots:
         before.assign(grid);
         QCOMPARE(FileErrorOf([&] { OpenDataFile(grid, dir.filePath(name)); }), message);
         QCOMPARE(grid.cells(), before.cells());
+    }
+
+    void fileNameMissing()
+    {
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        const QString message = QStringLiteral("Não foi indicado o nome do ficheiro");
+        QCOMPARE(FileErrorOf([&] { SaveDataFile(grid, QString()); }), message);
+        QCOMPARE(FileErrorOf([&] { OpenDataFile(grid, QString()); }), message);
     }
 
     void oddFileIsAccepted_data()
