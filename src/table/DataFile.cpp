@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <unistd.h>
@@ -104,22 +106,23 @@ FileError TooLarge(const QString &subject)
     return FileError(QStringLiteral("%1 é demasiado grande para ser um ficheiro de dados").arg(subject));
 }
 
+FileError NotData(const QString &subject, const QString &reason)
+{
+    return FileError(QStringLiteral("%1 não é um ficheiro de dados: %2").arg(subject, reason));
+}
+
 // A count of the file's first or second line, between 1 and max.
 int Count(const QString &token, const QString &subject, const QString &line, const QString &what, int max)
 {
-    auto notData = [&](const QString &reason) {
-        return FileError(QStringLiteral("%1 não é um ficheiro de dados: %2").arg(subject, reason));
-    };
-    qsizetype digits = token.startsWith(u'+') || token.startsWith(u'-') ? 1 : 0;
-    if (digits == token.size())
-        throw notData(QStringLiteral("a %1 linha não é um número inteiro").arg(line));
-    for (qsizetype i = digits; i < token.size(); ++i)
-        if (token[i] < u'0' || token[i] > u'9')
-            throw notData(QStringLiteral("a %1 linha não é um número inteiro").arg(line));
+    const qsizetype sign = token.startsWith(u'+') || token.startsWith(u'-') ? 1 : 0;
+    const bool digits = token.size() > sign
+        && std::all_of(token.begin() + sign, token.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    if (!digits)
+        throw NotData(subject, QStringLiteral("a %1 linha não é um número inteiro").arg(line));
     bool ok = false;
     const int value = token.toInt(&ok); // an overflow is out of range as well
     if (!ok || value < 1 || value > max)
-        throw notData(QStringLiteral("o número de %1 (%2) não está entre 1 e %3").arg(what, token).arg(max));
+        throw NotData(subject, QStringLiteral("o número de %1 (%2) não está entre 1 e %3").arg(what, token).arg(max));
     return value;
 }
 
@@ -130,7 +133,7 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     const qsizetype end = bytes.indexOf(char(EndOfFile.unicode()));
     const QByteArray used = end < 0 ? bytes : bytes.left(end);
     if (used.isEmpty())
-        throw FileError(QStringLiteral("%1 não é um ficheiro de dados: está vazio").arg(subject));
+        throw NotData(subject, QStringLiteral("está vazio"));
 
     auto decoder = MakeConverter<QStringDecoder>();
     // Every byte decodes, the five the code page leaves undefined (81, 8D, 8F,

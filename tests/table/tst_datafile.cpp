@@ -120,8 +120,7 @@ private slots:
         QByteArray high;
         for (int b = 0x80; b <= 0x9f; ++b)
             high += char(b);
-        const QString expected = QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009Džÿ")
-                                     .replace(QString::fromUtf8("ÿ"), QString::fromUtf8("Ÿ"));
+        const QString expected = QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
         const QByteArray bytes = Lines({"1", "3", high, "\xe7\xe3o \xa0\xff", "\xc0"});
         const DataFileContents contents = DecodeDataFile(bytes);
         QCOMPARE(contents.cells.size(), 3);
