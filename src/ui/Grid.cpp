@@ -1,8 +1,347 @@
-// Placeholder until the data grid lands.
 #include "ui/Grid.h"
 
-TDataGrid::TDataGrid(numivo::DataTable &table, QWidget *parent) : QTableView(parent), m_table(table) {}
-int TDataGrid::currentColumn() const { return 1; }
-int TDataGrid::currentRow() const { return 1; }
-void TDataGrid::setCurrentCell(int, int) {}
-void TDataGrid::selection(int &left, int &top, int &right, int &bottom) const { left = right = top = bottom = 1; }
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QValidator>
+#include <algorithm>
+#include <climits>
+
+using numivo::DataTable;
+
+namespace {
+
+constexpr int HeadingWidth = 28;
+constexpr int RowHeight = 20;
+constexpr int OtherColumnWidth = 64; // columns beyond the normal three, after opening a file
+const QVector<int> ColumnWidths{93, 95, 92};
+
+// A data file holds one cell per line, so a cell text must not hold a line break.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r')) ? Invalid : Acceptable;
+    }
+};
+
+// Keys that end the editing and then act on the grid, as the grid's own keys.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setValidator(new SingleLineValidator(editor));
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            switch (key->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown: {
+                const int code = key->key();
+                const Qt::KeyboardModifiers modifiers = key->modifiers();
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                m_grid->keyFromEditor(code, modifiers);
+                return true;
+            }
+            default:
+                break;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TDataGrid *m_grid;
+};
+
+} // namespace
+
+// Model row r, column c is table cell (c + 1, r + 1); the headings go to the headers.
+class TDataGridModel : public QAbstractTableModel {
+public:
+    TDataGridModel(DataTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table)
+    {
+        connect(&m_table, &DataTable::cellChanged, this, &TDataGridModel::tableCellChanged);
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, m_table.rowCount() - 1);
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, m_table.columnCount() - 1);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_table.cell(index.column() + 1, index.row() + 1);
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole)
+            return false;
+        m_table.setCell(index.column() + 1, index.row() + 1, value.toString());
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        return orientation == Qt::Horizontal ? m_table.cell(section + 1, 0) : m_table.cell(0, section + 1);
+    }
+
+    void tableReset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    void tableCellChanged(int column, int row)
+    {
+        if (column >= 1 && row >= 1) {
+            const QModelIndex at = index(row - 1, column - 1);
+            emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+        } else if (row == 0 && column >= 1) {
+            emit headerDataChanged(Qt::Horizontal, column - 1, column - 1);
+        } else if (column == 0 && row >= 1) {
+            emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+        }
+    }
+
+    DataTable &m_table;
+};
+
+TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
+    : QTableView(parent), m_table(table), m_model(new TDataGridModel(table, this)), m_widths(ColumnWidths)
+{
+    setObjectName(QStringLiteral("Grid"));
+    setModel(m_model);
+    setItemDelegate(new CellDelegate(this));
+
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    // The right button opens the grid's own menu on release; nothing else may.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    QHeaderView *columns = horizontalHeader();
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setMinimumSectionSize(1);
+    columns->setDefaultSectionSize(OtherColumnWidth);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setFixedHeight(RowHeight);
+
+    QHeaderView *rows = verticalHeader();
+    rows->setSectionsClickable(false);
+    rows->setHighlightSections(false);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(RowHeight);
+    rows->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows->setFixedWidth(HeadingWidth);
+
+    for (QHeaderView *header : {columns, rows}) {
+        header->setContextMenuPolicy(Qt::PreventContextMenu);
+        header->viewport()->installEventFilter(this);
+    }
+
+    applyColumnWidths();
+    connect(columns, &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { columnResized(column, width); });
+    connect(&m_table, &DataTable::reset, this, &TDataGrid::tableReset);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+
+    setCurrentCell(1, 1);
+}
+
+int TDataGrid::currentColumn() const { return m_column; }
+int TDataGrid::currentRow() const { return m_row; }
+
+void TDataGrid::setCurrentCell(int column, int row)
+{
+    const QModelIndex at = m_model->index(row - 1, column - 1);
+    if (at.isValid())
+        setCurrentIndex(at);
+}
+
+void TDataGrid::selection(int &left, int &top, int &right, int &bottom) const
+{
+    const QItemSelection ranges = selectionModel()->selection();
+    if (ranges.isEmpty()) {
+        left = right = m_column;
+        top = bottom = m_row;
+        return;
+    }
+    left = top = INT_MAX;
+    right = bottom = INT_MIN;
+    for (const QItemSelectionRange &range : ranges) {
+        left = std::min(left, range.left() + 1);
+        top = std::min(top, range.top() + 1);
+        right = std::max(right, range.right() + 1);
+        bottom = std::max(bottom, range.bottom() + 1);
+    }
+}
+
+void TDataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && !m_resetting) {
+        m_column = current.column() + 1;
+        m_row = current.row() + 1;
+    }
+}
+
+void TDataGrid::tableReset()
+{
+    const int column = m_column;
+    const int row = m_row;
+    m_resetting = true;
+    m_model->tableReset();
+    applyColumnWidths();
+    m_resetting = false;
+    const int columns = m_model->columnCount();
+    const int rows = m_model->rowCount();
+    if (columns > 0 && rows > 0)
+        setCurrentCell(std::clamp(column, 1, columns), std::clamp(row, 1, rows));
+}
+
+void TDataGrid::applyColumnWidths()
+{
+    QHeaderView *columns = horizontalHeader();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        columns->resizeSection(c, c < m_widths.size() ? m_widths[c] : OtherColumnWidth);
+}
+
+void TDataGrid::columnResized(int column, int width)
+{
+    if (m_resetting)
+        return;
+    if (column >= m_widths.size())
+        m_widths.resize(column + 1, OtherColumnWidth);
+    m_widths[column] = width;
+}
+
+void TDataGrid::enterAsDown(QKeyEvent *event)
+{
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, event->modifiers() & ~Qt::KeypadModifier);
+    QTableView::keyPressEvent(&down);
+    event->setAccepted(down.isAccepted());
+}
+
+void TDataGrid::keyPressEvent(QKeyEvent *event)
+{
+    // GridKeyDown: Enter reaching the grid itself moves one row down.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        enterAsDown(event);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TDataGrid::keyFromEditor(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        focusNextPrevChild(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return;
+    }
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        enterAsDown(&event);
+    else
+        QTableView::keyPressEvent(&event);
+}
+
+void TDataGrid::mousePressEvent(QMouseEvent *event)
+{
+    // Only the left button moves the current cell, so a right click keeps the
+    // selection that the pop-up menu copies.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TDataGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        emit rightButtonReleased(viewport()->mapTo(this, event->position().toPoint()));
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+// Releases over the headings count as releases over the grid.
+bool TDataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *heading = qobject_cast<QWidget *>(watched);
+        if (heading && mouse->button() == Qt::RightButton) {
+            emit rightButtonReleased(heading->mapTo(this, mouse->position().toPoint()));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// The flag follows the focus between the grid (with its cell editor) and the
+// other controls of its window; menus, dialogs and other programs taking the
+// focus for a while change nothing, as the window's focused control stays.
+void TDataGrid::focusMoved(QWidget *now)
+{
+    if (!now || now->window() != window())
+        return;
+    const bool inside = now == this || isAncestorOf(now);
+    if (inside == m_inside)
+        return;
+    m_inside = inside;
+    if (inside)
+        emit entered();
+    else
+        emit exited();
+}

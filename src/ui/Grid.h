@@ -2,7 +2,12 @@
 // The data table control `Grid`: a view over the DataTable with column 0 and
 // row 0 drawn as fixed headings.
 #include "table/DataTable.h"
+#include <QFileDialog>
 #include <QTableView>
+#include <QVector>
+#include <functional>
+
+class TDataGridModel;
 
 class TDataGrid : public QTableView {
     Q_OBJECT
@@ -19,11 +24,48 @@ public:
     // The selected rectangle, or the current cell alone.
     void selection(int &left, int &top, int &right, int &bottom) const;
 
+    // A key the cell editor hands back after it has closed: Tab and Backtab
+    // leave the grid, Enter becomes Down, the row keys move the current cell.
+    void keyFromEditor(int key, Qt::KeyboardModifiers modifiers);
+
 signals:
     void entered();                              // GridEnter
     void exited();                               // GridExit
     void rightButtonReleased(const QPoint &pos); // GridMouseUp, pos relative to the grid
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // GridKeyDown
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
 private:
+    void tableReset();
+    void applyColumnWidths();
+    void columnResized(int column, int width);
+    void enterAsDown(QKeyEvent *event);
+    void focusMoved(QWidget *now);
+
     numivo::DataTable &m_table;
+    TDataGridModel *m_model;
+    QVector<int> m_widths; // data column widths, kept across new table dimensions
+    int m_column = 1;      // current cell, kept across resets of the model
+    int m_row = 1;
+    bool m_inside = false; // the grid or its cell editor holds the window's focus
+    bool m_resetting = false;
 };
+
+namespace numivo::ui {
+
+// The file dialogs of "&Gravar" (AcceptSave) and "&Abrir" (AcceptOpen): filter
+// "imp (*.imp)", the last chosen name preset, any name may be typed; the save
+// dialog adds "imp" to a name without extension and never asks before overwriting.
+QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &lastName);
+
+// Asks for a data file name; an empty text means cancelled. Shows the dialog
+// above by default; window tests replace it to give a path without a dialog.
+using DataFileNameChooser = std::function<QString(QWidget *parent, QFileDialog::AcceptMode mode, const QString &lastName)>;
+extern DataFileNameChooser ChooseDataFileName;
+
+} // namespace numivo::ui

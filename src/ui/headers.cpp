@@ -1,7 +1,80 @@
-// Placeholder until the titles dialog lands.
 #include "ui/headers.h"
+#include "table/DataTable.h"
+#include "ui/Controls.h"
+#include "ui/Fonts.h"
+#include "ui/Glyphs.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
 
 THeads *Heads = nullptr;
-THeads::THeads(QWidget *parent) : QDialog(parent) { setWindowTitle(QStringLiteral("Títulos para colunas")); }
-void THeads::setTitles(const std::array<QString, 3> &) {}
-std::array<QString, 3> THeads::titles() const { return {}; }
+
+THeads::THeads(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Heads"));
+    numivo::SetUpDialog(this, {QStringLiteral("Títulos para colunas"), QSize(214, 162), QPoint(258, 220), true, true});
+    setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), numivo::DialogFontHeight));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Definir títulos"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(6, 6, 199, 105);
+
+    auto label = [&](const char *name, const char *caption, int y) {
+        auto *l = new QLabel(QString::fromUtf8(caption), GroupBox1);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(18, y, 45, 13);
+        return l;
+    };
+    auto edit = [&](const char *name, int y) {
+        auto *e = new QLineEdit(GroupBox1);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setGeometry(66, y, 121, 21);
+        e->setMaxLength(numivo::MaxTitleLength);
+        return e;
+    };
+    Label1 = label("Label1", "Coluna 1:", 24);
+    Label2 = label("Label2", "Coluna 2:", 45);
+    Label3 = label("Label3", "Coluna 3:", 66);
+    Edit1 = edit("Edit1", 18);
+    Edit2 = edit("Edit2", 39);
+    Edit3 = edit("Edit3", 60);
+
+    BitBtn1 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Ok, QSize(16, 16)), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(30, 123, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Cancel, QSize(16, 16)), QStringLiteral("Cancelar"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(111, 123, 75, 25);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &THeads::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void THeads::setTitles(const std::array<QString, 3> &titles) { m_titles = titles; }
+
+std::array<QString, 3> THeads::titles() const { return {Edit1->text(), Edit2->text(), Edit3->text()}; }
+
+void THeads::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void THeads::FormActivate()
+{
+    const std::array<QLineEdit *, 3> edits{Edit1, Edit2, Edit3};
+    for (size_t i = 0; i < edits.size(); ++i) {
+        // The limit is on typing: a longer title from a data file is shown whole
+        // and comes back unchanged with OK.
+        edits[i]->setMaxLength(std::max<int>(numivo::MaxTitleLength, m_titles[i].size()));
+        edits[i]->setText(m_titles[i]);
+    }
+    Edit1->selectAll();
+    Edit1->setFocus();
+}
+
+void THeads::BitBtn1Click() { accept(); }

@@ -1,0 +1,221 @@
+// The column choice dialog and the titles dialog, driven as a user would.
+#include "ui/escolha.h"
+#include "ui/headers.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `user` once the dialog is up and showing, then returns exec()'s result.
+int execWith(QDialog *dialog, const std::function<void()> &user)
+{
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [&] {
+        if (!QTest::qWaitForWindowExposed(dialog)) {
+            dialog->done(-1);
+            return;
+        }
+        ran = true;
+        user();
+        // A failed check leaves the dialog open: end it so the test goes on.
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    const int result = dialog->exec();
+    if (!ran)
+        qWarning("dialog was never shown");
+    return result;
+}
+
+} // namespace
+
+class TestTableDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnChoiceLayout()
+    {
+        TEscolher dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("Escolher"));
+        QCOMPARE(dialog.size(), QSize(218, 133));
+        QCOMPARE(dialog.pos(), QPoint(274, 189));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
+        QCOMPARE(dialog.RadioGroup1->title(), QStringLiteral("Escolha uma coluna"));
+        QCOMPARE(dialog.RadioGroup1->geometry(), QRect(6, 7, 123, 115));
+        QCOMPARE(dialog.RadioButton2->text(), QStringLiteral("Coluna 2"));
+        QCOMPARE(dialog.RadioButton3->mapTo(&dialog, QPoint()), QPoint(30, 87));
+        QVERIFY(dialog.RadioButton1->isChecked());
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Aceitar"));
+        QCOMPARE(dialog.BitBtn1->geometry(), QRect(138, 9, 75, 25));
+        QVERIFY(dialog.BitBtn1->isDefault());
+        QVERIFY(!dialog.BitBtn1->icon().isNull());
+        QCOMPARE(dialog.BitBtn2->geometry(), QRect(138, 36, 75, 25));
+    }
+
+    void columnChoiceResult_data()
+    {
+        QTest::addColumn<int>("radio");   // 1 to 3, 0 keeps the last choice
+        QTest::addColumn<QString>("how"); // what ends the dialog
+        QTest::addColumn<int>("result");
+        QTest::newRow("column 1, Aceitar") << 1 << "accept" << 2;
+        QTest::newRow("column 2, Aceitar") << 2 << "accept" << 3;
+        QTest::newRow("column 3, Aceitar") << 3 << "accept" << 4;
+        QTest::newRow("column 3, Enter") << 3 << "enter" << 4;
+        QTest::newRow("column 2, Cancelar") << 2 << "cancel" << 1;
+        QTest::newRow("column 2, Escape") << 2 << "escape" << 1;
+        QTest::newRow("column 2, closed") << 2 << "close" << 1;
+    }
+    void columnChoiceResult()
+    {
+        QFETCH(int, radio);
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        TEscolher dialog;
+        dialog.setWindowTitle(QStringLiteral("Apagar coluna"));
+        const int got = execWith(&dialog, [&] {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Apagar coluna"));
+            QCOMPARE(QApplication::focusWidget(), dialog.BitBtn1);
+            QRadioButton *buttons[] = {dialog.RadioButton1, dialog.RadioButton2, dialog.RadioButton3};
+            QTest::mouseClick(buttons[radio - 1], Qt::LeftButton);
+            if (how == QLatin1String("accept"))
+                QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            else if (how == QLatin1String("cancel"))
+                QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+            else if (how == QLatin1String("enter"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        QCOMPARE(got, result);
+    }
+
+    void columnChoiceIsKept()
+    {
+        TEscolher dialog;
+        QCOMPARE(execWith(&dialog, [&] {
+                     QTest::mouseClick(dialog.RadioButton3, Qt::LeftButton);
+                     QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+                 }),
+                 1);
+        QCOMPARE(execWith(&dialog, [&] {
+                     QVERIFY(dialog.RadioButton3->isChecked());
+                     QCOMPARE(QApplication::focusWidget(), dialog.BitBtn1);
+                     QTest::keyClick(dialog.BitBtn1, Qt::Key_Space);
+                 }),
+                 4);
+    }
+
+    void titlesLayout()
+    {
+        THeads dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("Heads"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Títulos para colunas"));
+        QCOMPARE(dialog.size(), QSize(214, 162));
+        QCOMPARE(dialog.pos(), QPoint(258, 220));
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Definir títulos"));
+        QCOMPARE(dialog.GroupBox1->geometry(), QRect(6, 6, 199, 105));
+        QCOMPARE(dialog.Label3->text(), QStringLiteral("Coluna 3:"));
+        QCOMPARE(dialog.Label2->geometry(), QRect(18, 45, 45, 13));
+        QCOMPARE(dialog.Edit3->geometry(), QRect(66, 60, 121, 21));
+        QCOMPARE(dialog.Edit1->maxLength(), 15);
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
+        QVERIFY(dialog.BitBtn1->isDefault());
+        QCOMPARE(dialog.BitBtn1->geometry(), QRect(30, 123, 75, 25));
+        QCOMPARE(dialog.BitBtn2->geometry(), QRect(111, 123, 75, 25));
+    }
+
+    void titlesDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("first"); // Edit1 afterwards
+        QTest::newRow("typed, OK") << "ok" << int(QDialog::Accepted) << "Pesos";
+        QTest::newRow("typed, Enter") << "enter" << int(QDialog::Accepted) << "Pesos";
+        QTest::newRow("emptied, OK") << "empty" << int(QDialog::Accepted) << "";
+        QTest::newRow("typed, Cancelar") << "cancel" << int(QDialog::Rejected) << "Pesos";
+        QTest::newRow("typed, Escape") << "escape" << int(QDialog::Rejected) << "Pesos";
+        QTest::newRow("typed, close box") << "close" << int(QDialog::Rejected) << "Pesos";
+    }
+    void titlesDialog()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        QFETCH(QString, first);
+        THeads dialog;
+        dialog.setTitles({QStringLiteral("Idade"), QStringLiteral("Altura"), QString()});
+        const int got = execWith(&dialog, [&] {
+            QCOMPARE(QApplication::focusWidget(), dialog.Edit1);
+            QCOMPARE(dialog.Edit1->selectedText(), QStringLiteral("Idade"));
+            QCOMPARE(dialog.Edit2->text(), QStringLiteral("Altura"));
+            // Typing replaces the selected title.
+            if (how == QLatin1String("empty"))
+                QTest::keyClick(dialog.Edit1, Qt::Key_Delete);
+            else
+                QTest::keyClicks(dialog.Edit1, QStringLiteral("Pesos"));
+            if (how == QLatin1String("ok") || how == QLatin1String("empty"))
+                QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            else if (how == QLatin1String("enter"))
+                QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+            else if (how == QLatin1String("cancel"))
+                QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        QCOMPARE(got, result);
+        const std::array<QString, 3> titles = dialog.titles();
+        QCOMPARE(titles[0], first);
+        QCOMPARE(titles[1], QStringLiteral("Altura"));
+        QCOMPARE(titles[2], QString());
+    }
+
+    void titlesAreRefilledAtEveryShowing()
+    {
+        THeads dialog;
+        dialog.setTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        execWith(&dialog, [&] {
+            QTest::keyClicks(dialog.Edit2, QStringLiteral("xyz"));
+            dialog.reject();
+        });
+        execWith(&dialog, [&] {
+            QCOMPARE(dialog.Edit2->text(), QStringLiteral("B"));
+            dialog.reject();
+        });
+    }
+
+    void typingStopsAtFifteenCharacters()
+    {
+        THeads dialog;
+        execWith(&dialog, [&] {
+            QTest::keyClicks(dialog.Edit3, QStringLiteral("abcdefghijklmnopqrst"));
+            QCOMPARE(dialog.Edit3->text(), QStringLiteral("abcdefghijklmno"));
+            dialog.accept();
+        });
+    }
+
+    void longerTitleFromAFileIsKept()
+    {
+        THeads dialog;
+        const QString title = QStringLiteral("Um título de vinte e cinco");
+        dialog.setTitles({title, QString(), QString()});
+        QCOMPARE(execWith(&dialog, [&] { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }), int(QDialog::Accepted));
+        QCOMPARE(dialog.titles()[0], title);
+    }
+};
+
+QTEST_MAIN(TestTableDialogs)
+#include "tst_tabledialogs.moc"
