@@ -81,32 +81,38 @@ private:
 // Model row r, column c is table cell (c + 1, r + 1); the headings go to the headers.
 class TDataGridModel : public QAbstractTableModel {
 public:
-    TDataGridModel(DataTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table)
+    TDataGridModel(DataTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(&table)
     {
-        connect(&m_table, &DataTable::cellChanged, this, &TDataGridModel::tableCellChanged);
+        connect(&table, &DataTable::cellChanged, this, &TDataGridModel::tableCellChanged);
+        // The window may destroy its table before the grid; from then on the grid is empty.
+        connect(&table, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_table = nullptr;
+            endResetModel();
+        });
     }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : std::max(0, m_table.rowCount() - 1);
+        return parent.isValid() || !m_table ? 0 : std::max(0, m_table->rowCount() - 1);
     }
     int columnCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : std::max(0, m_table.columnCount() - 1);
+        return parent.isValid() || !m_table ? 0 : std::max(0, m_table->columnCount() - 1);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        if (!m_table || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
-        return m_table.cell(index.column() + 1, index.row() + 1);
+        return m_table->cell(index.column() + 1, index.row() + 1);
     }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (!index.isValid() || role != Qt::EditRole)
+        if (!m_table || !index.isValid() || role != Qt::EditRole)
             return false;
-        m_table.setCell(index.column() + 1, index.row() + 1, value.toString());
+        m_table->setCell(index.column() + 1, index.row() + 1, value.toString());
         return true;
     }
 
@@ -119,9 +125,9 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (role != Qt::DisplayRole)
+        if (!m_table || role != Qt::DisplayRole)
             return {};
-        return orientation == Qt::Horizontal ? m_table.cell(section + 1, 0) : m_table.cell(0, section + 1);
+        return orientation == Qt::Horizontal ? m_table->cell(section + 1, 0) : m_table->cell(0, section + 1);
     }
 
     void tableReset()
@@ -143,7 +149,7 @@ private:
         }
     }
 
-    DataTable &m_table;
+    DataTable *m_table;
 };
 
 TDataGrid::TDataGrid(DataTable &table, QWidget *parent)

@@ -278,6 +278,22 @@ private slots:
         press(Qt::Key_Return);
     }
 
+    // A window may destroy its table before its child controls.
+    void tableDestroyedFirst()
+    {
+        auto table = std::make_unique<DataTable>();
+        table->writeHeadings();
+        auto window = std::make_unique<QWidget>();
+        auto *grid = new TDataGrid(*table, window.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        table.reset();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal), QVariant());
+        window->hide();
+        window.reset();
+    }
+
     void editorRefusesLineBreaks()
     {
         typeText(QStringLiteral("a"));
