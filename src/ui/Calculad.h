@@ -1,23 +1,145 @@
 #pragma once
-// Main window TForm1 (to be completed by the main-window work).
+// Main window TForm1: the pocket calculator, and in the graphic mode the data
+// table, the statistics and chart buttons, the chart and the information panel.
+#include "calc/Calculator.h"
 #include "table/DataTable.h"
+#include "ui/Feedback.h"
+#include <QList>
+#include <QPair>
+#include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QAction;
+class QLabel;
+class QGroupBox;
+class QCheckBox;
+class QPlainTextEdit;
 class TDataGrid;
+
+namespace numivo {
+class SpeedButton;
+class Bevel;
+class RoundSquare;
+class ClickLabel;
+class AnimatedPicture;
+} // namespace numivo
+
+// The caption of the default error report and the program's name.
+inline const QString ApplicationTitle = QStringLiteral("Calculadora");
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Runs a handler; any error that escapes it goes to the default error report.
     void RunGuarded(const std::function<void()> &handler);
 
     quint8 GridHasFocus = 0;
     quint8 GraphicMode = 0;
+
+    // Area below the menu bar in each mode.
+    static constexpr QSize StandardClientSize{216, 213};
+    static constexpr QSize GraphicClientSize{653, 365};
+
+    // ---- calculator and reporting ----
+    numivo::Calculator &calculator() { return m_calculator; }
+    // Beeps of every subsystem go through here; nullptr restores the system beep.
+    void setBeeper(numivo::Beeper *beeper);
+    numivo::Beeper &beeper() { return m_beeperProxy; }
+    numivo::InfoPanel &infoPanel() { return m_infoPanel; }
+    void ScrollInfoToEnd();
+    // Shows the engine's three texts on the display labels.
+    void RefreshDisplay();
+
+    // ---- chart picture ----
+    QImage ChartBitmap; // first content of the chart picture
+    void EmptyChartPicture();
+    void SetChartPicture(const QImage &picture);
+
+    // ---- controls (objectName = member name) ----
+    numivo::Bevel *Bevel1 = nullptr;
+    numivo::Bevel *Bevel2 = nullptr;
+    numivo::Bevel *Bevel3 = nullptr;
+    QLabel *Label1 = nullptr; // upper display line
+    QLabel *Label2 = nullptr; // lower display line
+    QLabel *Label3 = nullptr; // operator indicator
+    numivo::RoundSquare *Shape1 = nullptr;
+    numivo::ClickLabel *Label4 = nullptr; // "OFF"
+    QLabel *Label5 = nullptr;             // "Informações"
+    QPlainTextEdit *RichEdit1 = nullptr;
+    numivo::ClickLabel *Image1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr;
+    QCheckBox *CheckBox2 = nullptr;
+    QCheckBox *CheckBox3 = nullptr;
+    numivo::AnimatedPicture *GIFImage1 = nullptr;
+    numivo::ClickLabel *GIFImage2 = nullptr;
+    numivo::SpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                        *SpeedButton4 = nullptr, *SpeedButton5 = nullptr, *SpeedButton6 = nullptr,
+                        *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr,
+                        *SpeedButton10 = nullptr, *SpeedButton11 = nullptr, *SpeedButton12 = nullptr,
+                        *SpeedButton13 = nullptr, *SpeedButton14 = nullptr, *SpeedButton15 = nullptr,
+                        *SpeedButton16 = nullptr, *SpeedButton17 = nullptr, *SpeedButton18 = nullptr,
+                        *SpeedButton19 = nullptr, *SpeedButton20 = nullptr, *SpeedButton21 = nullptr,
+                        *SpeedButton22 = nullptr, *SpeedButton24 = nullptr, *SpeedButton26 = nullptr,
+                        *SpeedButton27 = nullptr, *SpeedButton28 = nullptr, *SpeedButton30 = nullptr,
+                        *SpeedButton31 = nullptr, *SpeedButton32 = nullptr, *SpeedButton33 = nullptr,
+                        *SpeedButton34 = nullptr, *SpeedButton35 = nullptr, *SpeedButton36 = nullptr,
+                        *SpeedButton37 = nullptr, *SpeedButton38 = nullptr, *SpeedButton39 = nullptr;
+
+    // ---- main menu MainMenu1 ----
+    QMenu *Ficheiro1 = nullptr;
+    QAction *Novo1 = nullptr;
+    QAction *Abrir1 = nullptr;
+    QAction *Gravar1 = nullptr;
+    QAction *Imprimir1 = nullptr;
+    QAction *FecharOFF1 = nullptr;
+    QMenu *Calculadora1 = nullptr;
+    QAction *Standard1 = nullptr;
+    QAction *Grfica1 = nullptr;
+    QAction *Nomearcolunas1 = nullptr;
+
+    // ---- handlers of the window, the modes and the keypad ----
+    void FormCreate();
+    void FormActivate();
+    void SpeedButton19Click(); // mode toggle
+    void Standard1Click();
+    void Grfica1Click();
+    void Shape1MouseUp();
+    void Label4MouseUp();
+    void FecharOFF1Click();
+    void GIFImage2Click();
+    // A typed character; true when the calculator took (and swallowed) it.
+    bool FormKeyPress(QChar key);
+    // A key going down; true when it was handled (Ctrl+O).
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton18Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void SpeedButton28Click();
 
     // ---- data table (Calculad_table.cpp) ----
     numivo::DataTable table;       // what Grid shows
@@ -42,4 +164,41 @@ public:
     void GridEnter();
     void GridExit();
     void GridMouseUp(const QPoint &pos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    class BeeperProxy : public numivo::Beeper {
+    public:
+        void beep() override { target->beep(); }
+        numivo::Beeper *target = nullptr;
+    };
+
+    void CreateControls();
+    void CreateMenus();
+    void EnterMode(bool graphic);
+    void ApplyClientSize(QSize client);
+    void SetGraphicAreaFocusable(bool focusable);
+    // One key of the engine, then the display.
+    void Key(int code);
+    void Equals();
+    bool IsOwnKeyEvent(QObject *watched) const;
+
+    numivo::SystemBeeper m_systemBeeper;
+    BeeperProxy m_beeperProxy;
+    std::unique_ptr<numivo::TextBoxPanel> m_infoPanelImpl;
+    class PanelProxy : public numivo::InfoPanel {
+    public:
+        void appendLine(const QString &line) override { target->appendLine(line); }
+        numivo::InfoPanel *target = nullptr;
+    } m_infoPanel;
+    numivo::Calculator m_calculator;
+    bool m_activated = false;
+    // Focus policies of the graphic-area controls while the Standard mode hides them.
+    QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_parkedFocus;
+    QPointer<QWidget> m_graphicFocus;
 };
+
+extern TForm1 *Form1;

@@ -1,0 +1,91 @@
+#pragma once
+// Small controls the windows are built from: speed buttons that never take the
+// focus, bevels, shapes and pictures that report mouse releases and clicks.
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+namespace numivo {
+
+// A push button of the keypad and the tool rows: text or picture, never focused.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit SpeedButton(QWidget *parent = nullptr);
+};
+
+// A drawn frame: a box sunk into or raised from the surface, or one bottom line.
+class Bevel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Shape { Box, BottomLine };
+    enum class Style { Lowered, Raised };
+    Bevel(Shape shape, Style style, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape m_shape;
+    Style m_style;
+};
+
+// A rounded square centred in the control, drawn with a pen and a brush.
+class RoundSquare : public QWidget {
+    Q_OBJECT
+public:
+    RoundSquare(const QColor &pen, const QColor &brush, QWidget *parent = nullptr);
+
+signals:
+    // A mouse button was released over the control.
+    void mouseReleased(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_pen;
+    QColor m_brush;
+};
+
+// A label that reports mouse releases over it, and clicks (press and release
+// of the left button over it).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void mouseReleased(Qt::MouseButton button);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace numivo
+
+class QDialog;
+
+namespace numivo {
+
+// A dialog window's caption, client size, screen place and border: fixed
+// dialogs cannot be resized; `buttons` false leaves the title bar bare.
+struct DialogFrame {
+    QString caption;
+    QSize client;
+    QPoint screenPos;
+    bool fixed = true;
+    bool buttons = true;
+};
+void SetUpDialog(QDialog *dialog, const DialogFrame &frame);
+
+// Cell height of the 8 point "MS Sans Serif" of the dialogs.
+inline constexpr int DialogFontHeight = 13;
+
+} // namespace numivo

@@ -1,0 +1,175 @@
+#include "ui/Glyphs.h"
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace numivo {
+
+namespace {
+
+// Colours of one look; the disabled look paints every part in one colour.
+struct Inks {
+    QColor ink, red, blue, green, yellow, paper;
+    static Inks normal() { return {Qt::black, QColor(200, 0, 0), QColor(0, 0, 170), QColor(0, 140, 0), QColor(255, 255, 128), Qt::white}; }
+    static Inks flat(const QColor &c) { return {c, c, c, c, Qt::transparent, Qt::transparent}; }
+};
+
+void cross(QPainter &p, const QRectF &r, const QColor &c, qreal width)
+{
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomLeft());
+}
+
+void axes(QPainter &p, int w, int h, const Inks &k)
+{
+    p.setPen(QPen(k.ink, 1));
+    p.drawLine(QPointF(1.5, 0.5), QPointF(1.5, h - 1.5));
+    p.drawLine(QPointF(1.5, h - 1.5), QPointF(w - 0.5, h - 1.5));
+}
+
+void bars(QPainter &p, const QRectF &area, const QList<qreal> &heights, qreal gap, const Inks &k)
+{
+    const qreal width = (area.width() - gap * (heights.size() - 1)) / heights.size();
+    p.setPen(QPen(k.ink, 1));
+    p.setBrush(k.yellow);
+    for (int i = 0; i < heights.size(); ++i) {
+        const qreal h = area.height() * heights[i];
+        p.drawRect(QRectF(area.left() + i * (width + gap), area.bottom() - h, width, h));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+void xBar(QPainter &p, const QRectF &r, const Inks &k)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setItalic(true);
+    font.setBold(true);
+    font.setPixelSize(int(r.height() * 0.9));
+    p.setFont(font);
+    p.setPen(k.blue);
+    p.drawText(r.adjusted(0, r.height() * 0.15, 0, 0), Qt::AlignCenter, QStringLiteral("x"));
+    p.setPen(QPen(k.blue, 1.5));
+    const qreal y = r.top() + r.height() * 0.22;
+    p.drawLine(QPointF(r.center().x() - r.width() * 0.25, y), QPointF(r.center().x() + r.width() * 0.25, y));
+}
+
+void paintGlyph(QPainter &p, Glyph glyph, int w, int h, const Inks &k)
+{
+    switch (glyph) {
+    case Glyph::Modes: {
+        // A small bar chart beside a sigma: the statistics and charts of the graphic mode.
+        const int chartW = w * 3 / 5;
+        p.save();
+        axes(p, chartW, h, k);
+        bars(p, QRectF(4, 3, chartW - 6, h - 5), {0.45, 0.8, 1.0, 0.6}, 1, k);
+        p.restore();
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setBold(true);
+        font.setPixelSize(h);
+        p.setFont(font);
+        p.setPen(k.red);
+        p.drawText(QRectF(chartW, -1, w - chartW, h + 1), Qt::AlignCenter, QStringLiteral("Σ"));
+        break;
+    }
+    case Glyph::Mean:
+        xBar(p, QRectF(0, 0, w, h), k);
+        break;
+    case Glyph::ClearColumn: {
+        p.setPen(QPen(k.ink, 1));
+        p.setBrush(k.paper);
+        const qreal cw = w * 0.5, x0 = (w - cw) / 2;
+        p.drawRect(QRectF(x0 + 0.5, 0.5, cw, h - 1));
+        for (int i = 1; i < 5; ++i)
+            p.drawLine(QPointF(x0 + 0.5, 0.5 + i * (h - 1) / 5.0), QPointF(x0 + cw + 0.5, 0.5 + i * (h - 1) / 5.0));
+        cross(p, QRectF(2, 3, w - 4, h - 6), k.red, 2);
+        break;
+    }
+    case Glyph::Sort: {
+        bars(p, QRectF(1, 1, w * 0.62, h - 2), {0.25, 0.5, 0.75, 1.0}, 1, k);
+        p.setPen(QPen(k.blue, 1.5));
+        const qreal x = w * 0.82;
+        p.drawLine(QPointF(x, 2), QPointF(x, h - 2));
+        QPainterPath head;
+        head.moveTo(x - 3.5, h - 6);
+        head.lineTo(x + 3.5, h - 6);
+        head.lineTo(x, h - 1);
+        head.closeSubpath();
+        p.fillPath(head, k.blue);
+        break;
+    }
+    case Glyph::ClearChart:
+        axes(p, w, h, k);
+        bars(p, QRectF(4, 3, w - 6, h - 5), {0.5, 0.9, 0.7}, 2, k);
+        cross(p, QRectF(3, 2, w - 5, h - 5), k.red, 2);
+        break;
+    case Glyph::Scatter: {
+        axes(p, w, h, k);
+        p.setPen(Qt::NoPen);
+        p.setBrush(k.blue);
+        const QList<QPointF> points{{0.2, 0.7}, {0.35, 0.45}, {0.5, 0.6}, {0.62, 0.3}, {0.78, 0.4}, {0.9, 0.12}};
+        for (const QPointF &pt : points)
+            p.drawEllipse(QPointF(3 + pt.x() * (w - 5), pt.y() * (h - 3)), 1.6, 1.6);
+        break;
+    }
+    case Glyph::Line: {
+        axes(p, w, h, k);
+        p.setPen(QPen(k.red, 1.5));
+        const QList<QPointF> points{{0.0, 0.8}, {0.25, 0.4}, {0.5, 0.6}, {0.75, 0.2}, {1.0, 0.35}};
+        QPolygonF line;
+        for (const QPointF &pt : points)
+            line << QPointF(4 + pt.x() * (w - 7), 1 + pt.y() * (h - 5));
+        p.drawPolyline(line);
+        break;
+    }
+    case Glyph::Bars:
+        axes(p, w, h, k);
+        bars(p, QRectF(4, 2, w - 6, h - 4), {0.4, 1.0, 0.6, 0.8}, 2, k);
+        break;
+    case Glyph::Histogram:
+        axes(p, w, h, k);
+        bars(p, QRectF(3, 2, w - 4, h - 4), {0.3, 0.7, 1.0, 0.55, 0.25}, 0, k);
+        break;
+    case Glyph::Ok: {
+        p.setPen(QPen(k.green, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygonF tick{QPointF(w * 0.15, h * 0.55), QPointF(w * 0.4, h * 0.85), QPointF(w * 0.85, h * 0.15)};
+        p.drawPolyline(tick);
+        break;
+    }
+    case Glyph::Cancel:
+        cross(p, QRectF(w * 0.2, h * 0.2, w * 0.6, h * 0.6), k.red, 2.5);
+        break;
+    }
+}
+
+QPixmap render(Glyph glyph, QSize size, bool enabled)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (enabled) {
+        paintGlyph(p, glyph, size.width(), size.height(), Inks::normal());
+    } else {
+        // Embossed: a white copy one pixel down and right under a grey one.
+        p.save();
+        p.translate(1, 1);
+        paintGlyph(p, glyph, size.width() - 1, size.height() - 1, Inks::flat(Qt::white));
+        p.restore();
+        paintGlyph(p, glyph, size.width() - 1, size.height() - 1, Inks::flat(QColor(128, 128, 128)));
+    }
+    return pixmap;
+}
+
+} // namespace
+
+QIcon GlyphIcon(Glyph glyph, QSize size)
+{
+    QIcon icon;
+    icon.addPixmap(render(glyph, size, true), QIcon::Normal);
+    icon.addPixmap(render(glyph, size, false), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace numivo

@@ -1,0 +1,142 @@
+#include "ui/Logo.h"
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace numivo {
+
+namespace {
+
+constexpr int RevealSteps = 20;
+constexpr int RevealIntervalMs = 50;
+
+void drawCalculator(QPainter &p, const QRectF &r)
+{
+    const qreal radius = r.width() * 0.12;
+    QLinearGradient body(r.topLeft(), r.bottomRight());
+    body.setColorAt(0, QColor(40, 70, 160));
+    body.setColorAt(1, QColor(10, 30, 100));
+    p.setPen(QPen(QColor(5, 15, 60), 1));
+    p.setBrush(body);
+    p.drawRoundedRect(r, radius, radius);
+
+    // Display with a little bar chart in lime.
+    const QRectF display(r.left() + r.width() * 0.12, r.top() + r.height() * 0.1, r.width() * 0.76, r.height() * 0.28);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRect(display);
+    const qreal heights[] = {0.35, 0.7, 0.5, 0.9};
+    const qreal barW = display.width() / 9;
+    p.setBrush(QColor(0, 255, 0));
+    for (int i = 0; i < 4; ++i) {
+        const qreal h = (display.height() - 4) * heights[i];
+        p.drawRect(QRectF(display.left() + barW * (1 + 2 * i), display.bottom() - 2 - h, barW, h));
+    }
+
+    // Keys: three rows of three, the last column red.
+    const QRectF pad(r.left() + r.width() * 0.12, r.top() + r.height() * 0.46, r.width() * 0.76, r.height() * 0.44);
+    const qreal kw = pad.width() / 3, kh = pad.height() / 3;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            p.setBrush(col == 2 && row == 0 ? QColor(230, 40, 40) : QColor(220, 220, 220));
+            p.drawRoundedRect(QRectF(pad.left() + col * kw + kw * 0.12, pad.top() + row * kh + kh * 0.12, kw * 0.76, kh * 0.76),
+                              kw * 0.15, kw * 0.15);
+        }
+}
+
+void drawName(QPainter &p, const QRectF &r)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPixelSize(int(r.height() * 0.8));
+    const QString name = QStringLiteral("Numivo");
+    // Shrink to the width.
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(name) > r.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255, 170));
+    p.drawText(r.translated(1, 1), Qt::AlignCenter, name);
+    p.setPen(QColor(180, 0, 0));
+    p.drawText(r, Qt::AlignCenter, name);
+}
+
+void drawChartLine(QPainter &p, const QRectF &r)
+{
+    p.setPen(QPen(QColor(10, 30, 100), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPolygonF line{QPointF(r.left(), r.bottom()), QPointF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.45),
+                         QPointF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.7), QPointF(r.right(), r.top())};
+    p.drawPolyline(line);
+}
+
+} // namespace
+
+QImage LogoPicture(LogoKind kind, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kind == LogoKind::Icon ? QColor(Qt::transparent) : QColor(192, 192, 192));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const qreal w = size.width(), h = size.height();
+    switch (kind) {
+    case LogoKind::Tall: {
+        const qreal cw = w * 0.8, ch = qMin(h * 0.72, cw * 1.45);
+        drawCalculator(p, QRectF((w - cw) / 2, 4, cw, ch));
+        drawName(p, QRectF(0, ch + 6, w, h - ch - 8));
+        break;
+    }
+    case LogoKind::Wide: {
+        const qreal ch = h * 0.86, cw = ch * 0.7;
+        drawCalculator(p, QRectF(w * 0.04, (h - ch) / 2, cw, ch));
+        drawName(p, QRectF(w * 0.06 + cw, h * 0.2, w - cw - w * 0.08, h * 0.6));
+        break;
+    }
+    case LogoKind::Icon:
+        drawCalculator(p, QRectF(w * 0.15, 0.5, w * 0.7, h - 1));
+        break;
+    case LogoKind::Banner:
+        drawChartLine(p, QRectF(4, 4, h * 1.2, h - 8));
+        drawName(p, QRectF(h * 1.4, 0, w - h * 1.4, h));
+        break;
+    }
+    return image;
+}
+
+AnimatedPicture::AnimatedPicture(QWidget *parent) : ClickLabel(parent)
+{
+    m_timer.setInterval(RevealIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &AnimatedPicture::step);
+}
+
+void AnimatedPicture::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+void AnimatedPicture::start()
+{
+    m_step = 0;
+    m_timer.start();
+    step();
+}
+
+void AnimatedPicture::step()
+{
+    ++m_step;
+    if (m_step >= RevealSteps) {
+        m_timer.stop();
+        setPixmap(QPixmap::fromImage(m_picture));
+        return;
+    }
+    QImage frame(m_picture.size(), m_picture.format());
+    frame.fill(palette().color(QPalette::Window));
+    QPainter p(&frame);
+    const int shown = m_picture.height() * m_step / RevealSteps;
+    const QRect part(0, m_picture.height() - shown, m_picture.width(), shown);
+    p.drawImage(part, m_picture, part);
+    p.end();
+    setPixmap(QPixmap::fromImage(frame));
+}
+
+} // namespace numivo
