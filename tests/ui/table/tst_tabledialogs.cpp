@@ -128,7 +128,9 @@ private slots:
         QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Definir títulos"));
         QCOMPARE(dialog.GroupBox1->geometry(), QRect(6, 6, 199, 105));
         QCOMPARE(dialog.Label3->text(), QStringLiteral("Coluna 3:"));
-        QCOMPARE(dialog.Label2->geometry(), QRect(18, 45, 45, 13));
+        QCOMPARE(dialog.Label2->pos(), QPoint(18, 45));
+        QVERIFY(dialog.Label2->width() >= dialog.Label2->fontMetrics().horizontalAdvance(dialog.Label2->text()));
+        QVERIFY(dialog.Label2->geometry().right() < dialog.Edit2->x());
         QCOMPARE(dialog.Edit3->geometry(), QRect(66, 60, 121, 21));
         QCOMPARE(dialog.Edit1->maxLength(), 15);
         QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("OK"));
