@@ -1,4 +1,5 @@
 // The table handlers of the main window, in a real main window in the graphic mode.
+#include "../WindowFixture.h"
 #include "table/DataFile.h"
 #include "ui/Calculad.h"
 #include "ui/Controls.h"
@@ -64,7 +65,8 @@ class TestTableWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
     std::unique_ptr<QTemporaryDir> folder; // a fresh one for every test
     QStringList chooserCalls; // "save|last" or "open|last"
     QString chosenPath;
@@ -107,18 +109,19 @@ private slots:
         chosenPath.clear();
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        form = std::make_unique<TForm1>();
         if (!Escolher)
             Escolher = new TEscolher;
         if (!Heads)
             Heads = new THeads;
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(fixture.open());
         form->Grfica1Click();
         QVERIFY(grid()->isVisible());
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        QCOMPARE(fixture.beeper.count, 0); // table commands never beep
+        fixture.close();
+    }
 
     void gridPlaceAndMenu()
     {
@@ -391,12 +394,13 @@ private slots:
     {
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("pasta.imp")));
         chosenPath = path(QStringLiteral("pasta.imp"));
-        ModalWatch watch;
-        onNextModal(watch, [](QWidget *) {});
+        SeenBox box;
+        CloseNextBox(box);
         form->Gravar1->trigger();
-        QVERIFY(watch.seen);
-        QCOMPARE(watch.caption, QStringLiteral("Calculadora"));
-        QVERIFY(watch.text.endsWith(QLatin1Char('.')));
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Calculadora"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.text.endsWith(QLatin1Char('.')));
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0"));
         QVERIFY(QFileInfo(chosenPath).isDir());
     }
@@ -416,11 +420,11 @@ private slots:
             writeFile(chosenPath, bytes);
         form->table.setCell(1, 1, QStringLiteral("fica"));
         form->setWindowTitle(QStringLiteral("Numivo v1.0 - antes.imp"));
-        ModalWatch watch;
-        onNextModal(watch, [](QWidget *) {});
+        SeenBox box;
+        CloseNextBox(box);
         form->Abrir1->trigger();
-        if (watch.seen)
-            QCOMPARE(watch.caption, QStringLiteral("Calculadora"));
+        QVERIFY(box.seen); // every failed open is reported
+        QCOMPARE(box.title, QStringLiteral("Calculadora"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - antes.imp"));
         QCOMPARE(form->table.cell(1, 1), QStringLiteral("fica"));
         QCOMPARE(form->table.columnCount(), 4);
