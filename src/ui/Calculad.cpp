@@ -28,26 +28,6 @@ constexpr QSize ChartSize{335, 153};
 const char *const OperatorKeys[] = {"SpeedButton13", "SpeedButton14", "SpeedButton15",
                                     "SpeedButton16", "SpeedButton20", "SpeedButton21"};
 
-QPalette WindowPalette(QPalette palette)
-{
-    const QColor silver(192, 192, 192);
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, silver);
-        palette.setColor(group, QPalette::Button, silver);
-        palette.setColor(group, QPalette::Light, Qt::white);
-        palette.setColor(group, QPalette::Midlight, QColor(223, 223, 223));
-        palette.setColor(group, QPalette::Mid, QColor(160, 160, 160));
-        palette.setColor(group, QPalette::Dark, QColor(128, 128, 128));
-        palette.setColor(group, QPalette::Shadow, Qt::black);
-    }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, Qt::black);
-        palette.setColor(QPalette::Inactive, role, Qt::black);
-        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    }
-    return palette;
-}
-
 void SetTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -88,7 +68,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QPixmap::fromImage(numivo::LogoPicture(numivo::LogoKind::Icon, QSize(32, 32))));
-    setPalette(WindowPalette(palette()));
+    setPalette(numivo::WindowPalette(palette()));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -323,7 +303,7 @@ void TForm1::CreateControls()
     Image1->setGeometry(QRect(QPoint(224, 200), ChartSize));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Gráficos"), client);
+    GroupBox1 = new numivo::GroupFrame(QStringLiteral("Gráficos"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(565, 200, 81, 80);
     auto checkBox = [this](const char *name, const QString &caption, int y) {
@@ -441,13 +421,19 @@ void TForm1::FormActivate()
     RefreshDisplay();
 }
 
+void TForm1::FirstActivation()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    RunGuarded([this] { FormActivate(); });
+}
+
 bool TForm1::event(QEvent *event)
 {
     const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !m_activated) {
-        m_activated = true;
-        RunGuarded([this] { FormActivate(); });
-    }
+    if (event->type() == QEvent::WindowActivate)
+        FirstActivation();
     return result;
 }
 
@@ -612,6 +598,14 @@ bool TForm1::IsOwnKeyEvent(QObject *watched) const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Input reaches a window only once it is active: where the window system reports
+    // the activation late, the start state still comes before the first key or click.
+    if (!m_activated && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
+                         || event->type() == QEvent::ShortcutOverride)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this)
+            FirstActivation();
+    }
     if (event->type() == QEvent::ShortcutOverride && IsOwnKeyEvent(watched)) {
         // The menu shortcuts win over a control's own use of the same keys (Ctrl+A).
         auto *keyEvent = static_cast<QKeyEvent *>(event);

@@ -176,6 +176,7 @@ private:
         numivo::Beeper *target = nullptr;
     };
 
+    void FirstActivation();
     void CreateControls();
     void CreateMenus();
     void EnterMode(bool graphic);

@@ -4,6 +4,26 @@
 
 namespace numivo {
 
+QPalette WindowPalette(QPalette palette)
+{
+    const QColor silver(192, 192, 192);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, silver);
+        palette.setColor(group, QPalette::Button, silver);
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(223, 223, 223));
+        palette.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        palette.setColor(group, QPalette::Dark, QColor(128, 128, 128));
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, Qt::black);
+        palette.setColor(QPalette::Inactive, role, Qt::black);
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    }
+    return palette;
+}
+
 SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -86,6 +106,7 @@ namespace numivo {
 void SetUpDialog(QDialog *dialog, const DialogFrame &frame)
 {
     dialog->setWindowTitle(frame.caption);
+    dialog->setPalette(WindowPalette(dialog->palette()));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (frame.buttons)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -98,6 +119,27 @@ void SetUpDialog(QDialog *dialog, const DialogFrame &frame)
         dialog->resize(frame.client);
     dialog->move(frame.screenPos);
     dialog->setModal(true);
+}
+
+} // namespace numivo
+
+namespace numivo {
+
+void GroupFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect frame(0, top, width() - 1, height() - top - 1);
+    // Etched: a dark line with a light one just inside and below it.
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    const QRect titleRect(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(titleRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter, title());
 }
 
 } // namespace numivo

@@ -7,6 +7,9 @@
 
 namespace numivo {
 
+// The silver look of the windows: face, highlights and shadows of the bevels.
+QPalette WindowPalette(QPalette palette);
+
 // A push button of the keypad and the tool rows: text or picture, never focused.
 class SpeedButton : public QToolButton {
     Q_OBJECT
@@ -87,5 +90,21 @@ void SetUpDialog(QDialog *dialog, const DialogFrame &frame);
 
 // Cell height of the 8 point "MS Sans Serif" of the dialogs.
 inline constexpr int DialogFontHeight = 13;
+
+} // namespace numivo
+
+#include <QGroupBox>
+
+namespace numivo {
+
+// A titled frame with the title set into its etched top line.
+class GroupFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 } // namespace numivo

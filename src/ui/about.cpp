@@ -44,6 +44,11 @@ numivo::ClickLabel *makeLink(QWidget *parent, const char *name, const QRect &pla
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(url.toString());
     link->setAccessibleName(text);
+    // Sized to its text like any label, but kept inside the window.
+    link->adjustSize();
+    const int room = parent->width() - 8 - link->width();
+    if (link->x() > room)
+        link->move(room, link->y());
     QObject::connect(link, &numivo::ClickLabel::clicked, link, [url] { QDesktopServices::openUrl(url); });
     return link;
 }

@@ -53,8 +53,6 @@ private slots:
         QTest::newRow("slogan") << "Label4" << "Numivo - Uma calculadora sempre ao pé de ti! " << QRect(12, 185, 233, 13);
         QTest::newRow("slogan 2") << "Label5" << "Importa-a para o teu PC e transporta-a contigo para todo o lado!"
                                   << QRect(12, 200, 301, 13);
-        QTest::newRow("web") << "WebLink" << "https://numivo.example.org" << QRect(466, 201, 112, 13);
-        QTest::newRow("mail") << "MailLink" << "numivo@example.org" << QRect(466, 219, 60, 13);
         QTest::newRow("OK") << "BitBtn1" << "OK" << QRect(255, 254, 75, 25);
     }
     void texts()
@@ -93,19 +91,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QUrl>("url");
-        QTest::newRow("web") << "WebLink" << QUrl("https://numivo.example.org");
-        QTest::newRow("mail") << "MailLink" << QUrl("mailto:numivo@example.org");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("web") << "WebLink" << QUrl("https://numivo.example.org") << "https://numivo.example.org";
+        QTest::newRow("mail") << "MailLink" << QUrl("mailto:numivo@example.org") << "numivo@example.org";
     }
     void links()
     {
         QFETCH(QString, name);
         QFETCH(QUrl, url);
+        QFETCH(QString, text);
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(url.scheme(), &catcher, "open");
         auto *link = AboutX->findChild<QLabel *>(name);
+        QCOMPARE(link->text(), text);
         QVERIFY(link->font().underline());
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(link->toolTip(), url.toString());
+        // The whole text is shown, inside the window.
+        QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
+        QVERIFY(link->geometry().right() < AboutX->width());
+        QCOMPARE(link->y(), name == "WebLink" ? 201 : 219);
         QTest::mouseClick(link, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(url.scheme());
         QCOMPARE(catcher.opened, QList<QUrl>{url});

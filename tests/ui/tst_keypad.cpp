@@ -82,6 +82,8 @@ private slots:
         // Through the grid and out again: the keyboard drives the calculator, operators included.
         QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {}, QPoint(150, 60));
         QTRY_VERIFY(w.Grid->hasFocus() || w.Grid->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QCOMPARE(f.lower(), QStringLiteral("5,"));
         QTest::mouseClick(w.RichEdit1->viewport(), Qt::LeftButton);
         QTRY_VERIFY(w.RichEdit1->hasFocus());
         if (w.GridHasFocus)

@@ -78,6 +78,25 @@ private slots:
         QCOMPARE(f.lower(), QStringLiteral("42,"));
     }
 
+    // Where the activation comes late, the first click still finds the start state made.
+    void firstInputBeforeActivation()
+    {
+        f.close();
+        f.window = std::make_unique<TForm1>();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        if (f.window->isActiveWindow())
+            QSKIP("the window system activated the window at once");
+        QCOMPARE(f.window->table.cell(1, 0), QString());
+        f.click("SpeedButton19");
+        QCOMPARE(f.window->table.cell(1, 0), QStringLiteral("Coluna 1"));
+        verifyMode(true);
+        // The late activation itself changes nothing any more.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        verifyMode(true);
+    }
+
     void controlsInPlace_data()
     {
         QTest::addColumn<QString>("name");
