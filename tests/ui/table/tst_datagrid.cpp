@@ -223,6 +223,18 @@ private slots:
         QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({1, 1, 2, 3}));
     }
 
+    // Ctrl never adds a second range: what is copied is always one rectangle.
+    void selectionStaysOneRectangle()
+    {
+        QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 1));
+        QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(3, 5));
+        QCOMPARE(w->grid->selectionModel()->selection().size(), 1);
+        QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, cellCentre(2, 2));
+        QCOMPARE(w->grid->selectionModel()->selection().size(), 1);
+        QTest::keyClick(w->grid, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w->grid->selectionModel()->selection().size(), 1);
+    }
+
     void selectionIsTheCurrentCellAlone()
     {
         w->grid->setCurrentCell(3, 150);

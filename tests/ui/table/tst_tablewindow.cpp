@@ -230,7 +230,7 @@ private slots:
             QTest::mouseClick(Escolher->RadioButton2, Qt::LeftButton);
             QTest::mouseClick(Escolher->BitBtn1, Qt::LeftButton);
         });
-        form->RunGuarded([&] { form->SpeedButton26Click(); });
+        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
         QVERIFY(watch.seen);
         QCOMPARE(watch.caption, QStringLiteral("Apagar coluna"));
         QCOMPARE(form->table.cell(2, 1), QString());
