@@ -19,7 +19,9 @@ int execWith(QDialog *dialog, const std::function<void()> &user)
 {
     bool ran = false;
     QTimer::singleShot(0, dialog, [&] {
-        if (!QTest::qWaitForWindowExposed(dialog)) {
+        // Focus checks need the dialog active, which a loaded machine may report late.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) {
             dialog->done(-1);
             return;
         }

@@ -42,6 +42,8 @@ void onNextModal(ModalWatch &watch, const std::function<void(QWidget *)> &user)
         (void)QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) && modal->isVisible(); }, 5000);
         if (!modal)
             return;
+        // Keys go to the focused control, so wait until the window system made it active.
+        (void)QTest::qWaitForWindowActive(modal);
         watch.seen = true;
         watch.caption = modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal))
@@ -266,7 +268,7 @@ private slots:
         onNextModal(watch, [escape](QWidget *) {
             QTest::mouseClick(Escolher->RadioButton1, Qt::LeftButton);
             if (escape)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTest::keyClick(Escolher->focusWidget(), Qt::Key_Escape);
             else
                 QTest::mouseClick(Escolher->BitBtn2, Qt::LeftButton);
         });
