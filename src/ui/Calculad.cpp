@@ -88,6 +88,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
         setTabOrder(CheckBox3, Grid);
         setTabOrder(Grid, RichEdit1);
     }
+    connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
     m_graphicFocus = CheckBox1;
 
     move(74, 153);

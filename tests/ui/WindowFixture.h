@@ -74,6 +74,23 @@ inline void CloseNextBox(SeenBox &seen)
     QTimer::singleShot(10, *poll);
 }
 
+// Arms a timer that cancels the next modal dialog and records its caption.
+inline void CancelNextDialog(QString &caption)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&caption, poll] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        caption = dialog->windowTitle();
+        dialog->reject();
+        *poll = nullptr;
+    };
+    QTimer::singleShot(10, *poll);
+}
+
 // Key names on the keypad, by the caption a user reads.
 inline QString KeyFor(QChar caption)
 {

@@ -316,6 +316,15 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    void clearColumnKeyAsksForTheColumn()
+    {
+        f.window->Grfica1->trigger();
+        QString shown;
+        CancelNextDialog(shown);
+        f.click("SpeedButton26");
+        QCOMPARE(shown, QStringLiteral("Apagar coluna"));
+    }
+
     void errorReport_data()
     {
         QTest::addColumn<QString>("thrown");
