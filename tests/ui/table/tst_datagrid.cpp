@@ -2,6 +2,7 @@
 #include "ui/Grid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -306,16 +307,24 @@ private slots:
         window.reset();
     }
 
+    // A cell is one line of the data file.
+    void editorRefusesLineBreaks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("line feed") << "1\n2" << "a";
+        QTest::newRow("carriage return") << "1\r2" << "a";
+        QTest::newRow("one line") << "1,25" << "a1,25";
+    }
     void editorRefusesLineBreaks()
     {
+        QFETCH(QString, pasted);
+        QFETCH(QString, cell);
         typeText(QStringLiteral("a"));
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QString text = QStringLiteral("1\n2");
-        int pos = 0;
-        QCOMPARE(editor->validator()->validate(text, pos), QValidator::Invalid);
-        text = QStringLiteral("1,2");
-        QCOMPARE(editor->validator()->validate(text, pos), QValidator::Acceptable);
+        QGuiApplication::clipboard()->setText(pasted);
+        press(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(w->table.cell(1, 1), cell);
     }
 };
 
