@@ -53,42 +53,46 @@ struct SeenBox {
     int buttons = 0;
 };
 
-// Arms a timer that closes the next modal message box and records it.
-inline void CloseNextBox(SeenBox &seen)
+// Runs `act` on the next modal window as soon as one is shown.
+inline void WhenModal(std::function<void(QWidget *)> act)
 {
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&seen, poll] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
+    *poll = [act = std::move(act), poll] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
             QTimer::singleShot(10, *poll);
             return;
         }
+        act(modal);
+        *poll = nullptr; // break the cycle
+    };
+    QTimer::singleShot(10, *poll);
+}
+
+// Records and closes the next modal message box.
+inline void CloseNextBox(SeenBox &seen)
+{
+    WhenModal([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return;
         seen.seen = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = int(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
-        *poll = nullptr; // break the cycle
-    };
-    QTimer::singleShot(10, *poll);
+    });
 }
 
-// Arms a timer that cancels the next modal dialog and records its caption.
+// Cancels the next modal dialog and records its caption.
 inline void CancelNextDialog(QString &caption)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&caption, poll] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        caption = dialog->windowTitle();
-        dialog->reject();
-        *poll = nullptr;
-    };
-    QTimer::singleShot(10, *poll);
+    WhenModal([&caption](QWidget *modal) {
+        caption = modal->windowTitle();
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+    });
 }
 
 // Key names on the keypad, by the caption a user reads.
