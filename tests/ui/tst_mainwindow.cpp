@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "core/Errors.h"
 #include "ui/Grid.h"
+#include "ui/Fonts.h"
 #include "ui/Logo.h"
 #include "ui/SomaCol.h"
 #include "ui/desvpadr.h"
@@ -409,6 +410,40 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!logo->isRunning());
         QVERIFY(!logo->pixmap().isNull());
+    }
+
+    void fontsFitTheirCellHeight_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("System 13") << "System" << 13 << false << "Liberation Sans";
+        QTest::newRow("System 19 bold") << "System" << 19 << true << "Liberation Sans";
+        QTest::newRow("MS Sans Serif 11") << "MS Sans Serif" << 11 << false << "Liberation Sans";
+        QTest::newRow("MS Sans Serif 25 bold") << "MS Sans Serif" << 25 << true << "Liberation Sans";
+        QTest::newRow("Times New Roman 12") << "Times New Roman" << 12 << false << "Liberation Serif";
+        QTest::newRow("Symbol 19 bold") << "Symbol" << 19 << true << "Liberation Serif";
+    }
+    void fontsFitTheirCellHeight()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, height);
+        QFETCH(bool, bold);
+        QFETCH(QString, family);
+        const QFont font = numivo::UiFont(name, height, bold);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), family);
+        QCOMPARE(info.bold(), bold);
+        const QFontMetrics metrics(font);
+        const int cell = metrics.ascent() + metrics.descent();
+        QVERIFY2(cell <= height && cell >= height - 2, qPrintable(QString::number(cell)));
+    }
+
+    void symbolLettersAreGreek()
+    {
+        QCOMPARE(numivo::SymbolText(QStringLiteral("S")), QStringLiteral("Σ"));
+        QCOMPARE(numivo::SymbolText(QStringLiteral("m s")), QStringLiteral("μ σ"));
     }
 
     void dialogShells_data()
