@@ -1,4 +1,5 @@
 #include "ui/Glyphs.h"
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -170,6 +171,14 @@ QIcon GlyphIcon(Glyph glyph, QSize size)
     icon.addPixmap(render(glyph, size, true), QIcon::Normal);
     icon.addPixmap(render(glyph, size, false), QIcon::Disabled);
     return icon;
+}
+
+QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place)
+{
+    auto *button = new QPushButton(GlyphIcon(glyph, QSize(16, 16)), caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
 }
 
 } // namespace numivo

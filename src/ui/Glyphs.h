@@ -2,7 +2,11 @@
 // The pictures of the picture buttons, drawn by the program. Each icon has an
 // enabled look and a greyed, embossed disabled look.
 #include <QIcon>
+#include <QRect>
 #include <QSize>
+
+class QPushButton;
+class QWidget;
 
 namespace numivo {
 
@@ -21,5 +25,8 @@ enum class Glyph {
 };
 
 QIcon GlyphIcon(Glyph glyph, QSize size);
+
+// A dialog's push button with its tick or cross picture, named and placed.
+QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place);
 
 } // namespace numivo

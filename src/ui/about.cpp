@@ -91,9 +91,7 @@ TAboutX::TAboutX(QWidget *parent) : QDialog(parent)
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(12, 227, 575, 14);
 
-    BitBtn1 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Ok, QSize(16, 16)), QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(255, 254, 75, 25);
+    BitBtn1 = numivo::GlyphButton(this, "BitBtn1", numivo::Glyph::Ok, QStringLiteral("OK"), {255, 254, 75, 25});
     BitBtn1->setDefault(true);
     BitBtn1->setAutoDefault(true);
     BitBtn1->setFocus();

@@ -15,13 +15,9 @@ TEscolher::TEscolher(QWidget *parent) : QDialog(parent)
     numivo::SetUpDialog(this, {QStringLiteral("Apagar lista"), QSize(218, 133), QPoint(274, 189), true, false});
     setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), numivo::DialogFontHeight));
 
-    BitBtn1 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Ok, QSize(16, 16)), QStringLiteral("Aceitar"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(138, 9, 75, 25);
+    BitBtn1 = numivo::GlyphButton(this, "BitBtn1", numivo::Glyph::Ok, QStringLiteral("Aceitar"), {138, 9, 75, 25});
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Cancel, QSize(16, 16)), QStringLiteral("Cancelar"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(138, 36, 75, 25);
+    BitBtn2 = numivo::GlyphButton(this, "BitBtn2", numivo::Glyph::Cancel, QStringLiteral("Cancelar"), {138, 36, 75, 25});
 
     RadioGroup1 = new QGroupBox(QStringLiteral("Escolha uma coluna"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

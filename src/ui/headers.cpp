@@ -43,13 +43,9 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
     Edit2 = edit("Edit2", 39);
     Edit3 = edit("Edit3", 60);
 
-    BitBtn1 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Ok, QSize(16, 16)), QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(30, 123, 75, 25);
+    BitBtn1 = numivo::GlyphButton(this, "BitBtn1", numivo::Glyph::Ok, QStringLiteral("OK"), {30, 123, 75, 25});
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(numivo::GlyphIcon(numivo::Glyph::Cancel, QSize(16, 16)), QStringLiteral("Cancelar"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(111, 123, 75, 25);
+    BitBtn2 = numivo::GlyphButton(this, "BitBtn2", numivo::Glyph::Cancel, QStringLiteral("Cancelar"), {111, 123, 75, 25});
 
     connect(BitBtn1, &QPushButton::clicked, this, &THeads::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
