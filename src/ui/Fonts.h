@@ -1,7 +1,6 @@
 #pragma once
-// The fonts the windows ask for by their Windows names, mapped to fonts a
-// Debian machine has. Height is the character cell height (ascent + descent)
-// in pixels.
+// The fonts the windows ask for by their Windows names; the mapping itself
+// lives with the charts, which draw with the same fonts.
 #include <QFont>
 #include <QString>
 

@@ -1,0 +1,207 @@
+#include "charts/Canvas.h"
+#include "charts/FontMap.h"
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace numivo {
+
+static QFont canvasFont(const QString &name, int cellHeight, bool bold)
+{
+    QFont font = MappedFont(name, cellHeight, bold);
+    // Pictures are pixel exact: no grey edges on glyphs either.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Right and bottom edges are exclusive, so only the order of the corners matters.
+static void normalise(int &x1, int &y1, int &x2, int &y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+}
+
+PainterCanvas::PainterCanvas(QPainter &painter)
+    : painter_(painter), font_(canvasFont(QStringLiteral("MS Sans Serif"), 13, false))
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+int PainterCanvas::width() const { return painter_.device()->width(); }
+int PainterCanvas::height() const { return painter_.device()->height(); }
+void PainterCanvas::setBrushColor(const QColor &color) { brush_ = color; }
+void PainterCanvas::setPenColor(const QColor &color) { pen_ = color; }
+void PainterCanvas::setFontColor(const QColor &color) { fontColor_ = color; }
+
+void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
+{
+    font_ = canvasFont(name, cellHeight, bold);
+}
+
+void PainterCanvas::span(int x1, int x2, int y, const QColor &color)
+{
+    if (x1 <= x2)
+        painter_.fillRect(QRect(x1, y, x2 - x1 + 1, 1), color);
+}
+
+void PainterCanvas::fillRect(int x1, int y1, int x2, int y2)
+{
+    normalise(x1, y1, x2, y2);
+    if (x2 > x1 && y2 > y1)
+        painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
+}
+
+void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    normalise(x1, y1, x2, y2);
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (x2 - x1 > 2 && y2 - y1 > 2)
+        painter_.fillRect(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), brush_);
+    painter_.fillRect(QRect(x1, y1, x2 - x1, 1), pen_);
+    painter_.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen_);
+    painter_.fillRect(QRect(x1, y1, 1, y2 - y1), pen_);
+    painter_.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), pen_);
+}
+
+void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    normalise(x1, y1, x2, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (w <= 0 || h <= 0)
+        return;
+    // A pixel belongs to the ellipse when its centre lies inside the ellipse
+    // inscribed in the box; rows are convex, so each is one span.
+    struct Span { int left, right; };
+    std::vector<Span> rows(h);
+    const double a = w / 2.0, b = h / 2.0;
+    for (int j = 0; j < h; ++j) {
+        const double dy = (j + 0.5 - b) / b;
+        const double half = a * std::sqrt(std::max(0.0, 1.0 - dy * dy)) + 1e-9;
+        int left = int(std::ceil(a - half - 0.5)), right = int(std::floor(a + half - 0.5));
+        if (left > right) { // too thin to hold a pixel centre: keep the middle
+            left = (w - 1) / 2;
+            right = w / 2;
+        }
+        rows[j] = {left, right};
+    }
+    // Outline: the pixels with a side neighbour outside the ellipse.
+    for (int j = 0; j < h; ++j) {
+        int innerLeft = rows[j].left + 1, innerRight = rows[j].right - 1;
+        if (j == 0 || j == h - 1) {
+            innerLeft = rows[j].right + 1;
+            innerRight = rows[j].right;
+        } else {
+            innerLeft = std::max({innerLeft, rows[j - 1].left, rows[j + 1].left});
+            innerRight = std::min({innerRight, rows[j - 1].right, rows[j + 1].right});
+        }
+        const int y = y1 + j;
+        if (innerLeft > innerRight) {
+            span(x1 + rows[j].left, x1 + rows[j].right, y, pen_);
+            continue;
+        }
+        span(x1 + rows[j].left, x1 + innerLeft - 1, y, pen_);
+        span(x1 + innerLeft, x1 + innerRight, y, brush_);
+        span(x1 + innerRight + 1, x1 + rows[j].right, y, pen_);
+    }
+}
+
+void PainterCanvas::moveTo(int x, int y) { pos_ = QPoint(x, y); }
+QPoint PainterCanvas::penPos() const { return pos_; }
+
+void PainterCanvas::lineTo(int x, int y)
+{
+    const int x0 = pos_.x(), y0 = pos_.y();
+    pos_ = QPoint(x, y);
+    if (y == y0) {
+        if (x > x0)
+            span(x0, x - 1, y, pen_);
+        else if (x < x0)
+            span(x + 1, x0, y, pen_);
+        return;
+    }
+    if (x == x0) {
+        const int top = y > y0 ? y0 : y + 1, bottom = y > y0 ? y - 1 : y0;
+        painter_.fillRect(QRect(x, top, 1, bottom - top + 1), pen_);
+        return;
+    }
+    // Bresenham from the start, stopping one pixel short of the end.
+    const long dx = std::labs(long(x) - x0), dy = -std::labs(long(y) - y0);
+    const int sx = x > x0 ? 1 : -1, sy = y > y0 ? 1 : -1;
+    long err = dx + dy;
+    int px = x0, py = y0;
+    while (px != x || py != y) {
+        painter_.fillRect(QRect(px, py, 1, 1), pen_);
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            px += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            py += sy;
+        }
+    }
+}
+
+void PainterCanvas::textOut(int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(font_, painter_.device());
+    const int w = metrics.horizontalAdvance(text);
+    if (w > 0)
+        painter_.fillRect(QRect(x, y, w, metrics.ascent() + metrics.descent()), brush_);
+    painter_.setFont(font_);
+    painter_.setPen(fontColor_);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    pos_ = QPoint(x + w, y);
+}
+
+int PainterCanvas::textWidth(const QString &text) const
+{
+    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+}
+
+int PainterCanvas::textHeight(const QString &) const
+{
+    const QFontMetrics metrics(font_, painter_.device());
+    return metrics.ascent() + metrics.descent();
+}
+
+void PainterCanvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture)
+{
+    normalise(x1, y1, x2, y2);
+    if (!picture.isNull() && x2 > x1 && y2 > y1)
+        painter_.drawImage(QRect(x1, y1, x2 - x1, y2 - y1), picture);
+}
+
+namespace detail {
+ImageSurface::ImageSurface(QImage picture) : image(std::move(picture)), painter(&image) {}
+} // namespace detail
+
+static QImage whiteImage(int width, int height)
+{
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+ImageCanvas::ImageCanvas(int width, int height)
+    : detail::ImageSurface(whiteImage(width, height)), PainterCanvas(ImageSurface::painter)
+{
+}
+
+QImage ImageCanvas::finish()
+{
+    if (ImageSurface::painter.isActive())
+        ImageSurface::painter.end();
+    return ImageSurface::image;
+}
+
+} // namespace numivo

@@ -1,0 +1,107 @@
+#pragma once
+// The drawing operations of the charts and the printed page, with the pixel
+// rules the pictures are laid out by: one-pixel solid pens, right and bottom
+// edges of rectangles excluded, the end pixel of a line excluded, text placed
+// by the top-left corner of its character cells on an opaque background.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+namespace numivo {
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Fill of rectangles and ellipses, background of text.
+    virtual void setBrushColor(const QColor &color) = 0;
+    // Lines and outlines.
+    virtual void setPenColor(const QColor &color) = 0;
+    // A Windows font name and a cell height in device pixels (see FontMap.h).
+    virtual void setFont(const QString &name, int cellHeight, bool bold = false) = 0;
+    virtual void setFontColor(const QColor &color) = 0;
+
+    // Interior x1..x2-1, y1..y2-1 in the brush colour, outline on that area's
+    // edge in the pen colour. Corners may come in any order.
+    virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+    // The same area, brush colour only.
+    virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
+    // Inscribed in the area of rectangle(), outlined and filled alike.
+    virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+
+    virtual void moveTo(int x, int y) = 0;
+    // From the pen position to (x, y) without (x, y) itself, which becomes the
+    // pen position.
+    virtual void lineTo(int x, int y) = 0;
+    virtual QPoint penPos() const = 0;
+
+    // Leaves the pen position at (x + textWidth(text), y).
+    virtual void textOut(int x, int y, const QString &text) = 0;
+    virtual int textWidth(const QString &text) const = 0;
+    virtual int textHeight(const QString &text) const = 0;
+
+    // The picture scaled into x1..x2-1, y1..y2-1; a null picture draws nothing.
+    virtual void stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture) = 0;
+};
+
+// The operations over an open QPainter (a printer page, a widget, an image);
+// the painter's device gives the size. The painter must outlive the canvas.
+class PainterCanvas : public Canvas {
+public:
+    explicit PainterCanvas(QPainter &painter);
+
+    int width() const override;
+    int height() const override;
+    void setBrushColor(const QColor &color) override;
+    void setPenColor(const QColor &color) override;
+    void setFont(const QString &name, int cellHeight, bool bold = false) override;
+    void setFontColor(const QColor &color) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void fillRect(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    QPoint penPos() const override;
+    void textOut(int x, int y, const QString &text) override;
+    int textWidth(const QString &text) const override;
+    int textHeight(const QString &text) const override;
+    void stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture) override;
+
+private:
+    void span(int x1, int x2, int y, const QColor &color); // x1..x2 inclusive
+
+    QPainter &painter_;
+    QColor brush_ = Qt::white;
+    QColor pen_ = Qt::black;
+    QColor fontColor_ = Qt::black;
+    QFont font_;
+    QPoint pos_;
+};
+
+namespace detail {
+struct ImageSurface {
+    explicit ImageSurface(QImage picture);
+    QImage image;
+    QPainter painter;
+};
+} // namespace detail
+
+// A bitmap with its canvas, as the chart picture and the tests use it.
+class ImageCanvas : private detail::ImageSurface, public PainterCanvas {
+public:
+    // A fresh bitmap of width x height, all white.
+    ImageCanvas(int width, int height);
+    // The pixels drawn so far; drawing goes on into the same bitmap.
+    const QImage &image() const { return ImageSurface::image; }
+    // Ends drawing and hands the bitmap out; the canvas is spent afterwards.
+    QImage finish();
+};
+
+} // namespace numivo
