@@ -6,6 +6,7 @@
 #include "ui/duaslistas.h"
 #include "ui/escolha.h"
 #include "ui/headers.h"
+#include "ui/QtTexts.h"
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(ApplicationTitle);
+    numivo::InstallQtTexts();
 
     // Every window lives until the program ends; the dialogs stay hidden until used.
     Form1 = new TForm1;

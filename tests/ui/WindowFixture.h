@@ -2,6 +2,7 @@
 // A fresh, shown and activated main window for each test, with a beep counter.
 #include "core/Report.h"
 #include "ui/Calculad.h"
+#include "ui/QtTexts.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,6 +25,7 @@ struct WindowFixture {
     bool open()
     {
         beeper.count = 0;
+        numivo::InstallQtTexts(); // Qt's texts as the program shows them
         window = std::make_unique<TForm1>();
         window->setBeeper(&beeper);
         window->show();
