@@ -173,22 +173,20 @@ void Calculator::Equals()
 
 void Calculator::PlusKey()
 {
+    // Only a display that is not a number cancels the press; the credits step
+    // comes before the addition, which may then fail on its own.
     const Extended v = StrToFloat(numberText(m_state.LowerLine));
-    quint8 step = m_state.CreditsStep;
-    bool credits = false;
-    if (step < 2 && v == 35) {
-        ++step;
+    quint8 &step = m_state.CreditsStep;
+    if (step == 0 && v == 35) {
+        step = 1;
+    } else if (step == 1 && v == 35) {
+        step = 2;
     } else if (step == 2 && v == 2) {
         step = 0;
-        credits = true;
-    }
-    // The addition goes first: when it fails, the sequence stays where it was.
-    ProcessKey(Key::Add);
-    m_state.CreditsStep = step;
-    if (credits) {
         m_beeper.beep();
         m_panel.appendLine(CreditsLine());
     }
+    ProcessKey(Key::Add);
 }
 
 void Calculator::PercentAdd()

@@ -87,7 +87,8 @@ private slots:
     void keyboardMapping();
     void creditsSequence_data();
     void creditsSequence();
-    void creditsWaitsForAFailedAddition();
+    void creditsAroundFailures_data();
+    void creditsAroundFailures();
     void signKeyNeverDropsADigit_data();
     void signKeyNeverDropsADigit();
     void resultsFitWithTheirExponent_data();
@@ -132,6 +133,7 @@ void CalculatorTest::sequences_data()
     row("ERRO in the accumulator", "8 ÷ 0 = 7 + 2 =", "ERRO,", "2,", "+",
         "'ERRO' is not a valid floating point value");
     row("C recovers", "8 ÷ 0 = C", "", "0,", "");
+    row("no operator waits after the division by zero", "8 ÷ 0 = 5 ÷", "ERRO,", "5,", "÷");
     row("digit after the division text", "8 ÷ 0 = 0", "ERRO,", "0,", "");
     row("zero by zero", ". ÷ 0 =", "0,", "0,", "÷", "Invalid floating point operation");
     row("overflow", "9 x R:1E4000 = =", "9E4000,", "1E4000,", "x", "Floating point overflow");
@@ -281,19 +283,43 @@ void CalculatorTest::creditsSequence()
     QCOMPARE(Calculator::CreditsLine(), QStringLiteral("Numivo foi escrito por Inês Correia."));
 }
 
-void CalculatorTest::creditsWaitsForAFailedAddition()
+// The credits step runs before the addition: an addition that fails still
+// counts, a display that cannot be read does not.
+void CalculatorTest::creditsAroundFailures_data()
 {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("step");
+    QTest::newRow("after a division by zero") << "8 ÷ 0 = 3 5 + 3 5 + C 2 +" << 1 << 1 << 0;
+    QTest::newRow("last press fails to add") << "35 + 35 + C 8 ÷ 0 = 1 + 2 +" << 1 << 1 << 0;
+    QTest::newRow("failed second step still counts") << "8 ÷ 0 = 35 + 35 +" << 1 << 0 << 2;
+    QTest::newRow("unreadable display changes nothing") << "35 + 35 + 7 ÷ 0 = +" << 1 << 0 << 2;
+    QTest::newRow("... and the sequence goes on") << "35 + 35 + 7 ÷ 0 = + C 2 +" << 1 << 1 << 0;
+    QTest::newRow("unreadable display at the start") << "8 ÷ 0 = + + C 35 +" << 2 << 0 << 1;
+}
+
+void CalculatorTest::creditsAroundFailures()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, failures);
+    QFETCH(int, beeps);
+    QFETCH(int, step);
     FakeBeeper beeper;
     FakePanel panel;
     Calculator calc(beeper, panel);
-    pressAll(calc, {"35", "+", "35", "+", "C", "8", "÷", "0", "=", "1", "+", "2"});
-    QCOMPARE(int(calc.state().CreditsStep), 2);
-    QVERIFY_THROWS_EXCEPTION(ConvertError, calc.PlusKey()); // ERRO + 2
-    QCOMPARE(beeper.beeps, 0);
-    QCOMPARE(int(calc.state().CreditsStep), 2);
-    pressAll(calc, {"C", "2", "+"});
-    QCOMPARE(beeper.beeps, 1);
-    QCOMPARE(panel.lines, QStringList{Calculator::CreditsLine()});
+    int failed = 0;
+    for (const QString &token : keys.split(' ', Qt::SkipEmptyParts)) {
+        try {
+            press(calc, token);
+        } catch (const Error &) {
+            ++failed; // the window reports it and goes on
+        }
+    }
+    QCOMPARE(failed, failures);
+    QCOMPARE(beeper.beeps, beeps);
+    QCOMPARE(panel.lines, QStringList(QList<QString>(beeps, Calculator::CreditsLine())));
+    QCOMPARE(int(calc.state().CreditsStep), step);
 }
 
 void CalculatorTest::signKeyNeverDropsADigit_data()

@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("clear all") << "5+3C" << "" << "0," << "";
         QTest::newRow("division by zero") << "8/0=" << "ERRO," << "Divisão por zero," << "";
         QTest::newRow("equals with nothing pending") << "5=" << "" << "5," << "";
+        QTest::newRow("no operator waits after the division by zero") << "8/0=5/" << "ERRO," << "5," << "÷";
     }
     void onScreenKeys()
     {
@@ -157,6 +158,60 @@ private slots:
         const QString panel = f.window->RichEdit1->toPlainText();
         QCOMPARE(panel, beeps ? numivo::Calculator::CreditsLine() : QString());
         QCOMPARE(f.upper(), upper);
+    }
+
+    // The addition fails on "ERRO", yet its press counts for the credits.
+    void creditsAfterAFailedAddition()
+    {
+        SeenBox seen;
+        CloseNextBox(seen);
+        clickKeys("8/0=35+35+");
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("'ERRO' is not a valid floating point value."));
+        QCOMPARE(f.beeper.count, 0);
+        clickKeys("C2+");
+        QCOMPARE(f.beeper.count, 1);
+        QCOMPARE(f.window->RichEdit1->toPlainText(), numivo::Calculator::CreditsLine());
+    }
+
+    // Every key where the keypad drawing puts it, with its caption.
+    void keyPlaces_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        const struct {
+            const char *key;
+            const char *caption;
+            int x, y, width;
+        } keys[] = {
+            {"SpeedButton1", "7", 14, 68, 25},    {"SpeedButton2", "8", 44, 68, 25},
+            {"SpeedButton3", "9", 74, 68, 25},    {"SpeedButton4", "4", 14, 102, 25},
+            {"SpeedButton5", "5", 44, 102, 25},   {"SpeedButton6", "6", 74, 102, 25},
+            {"SpeedButton7", "1", 14, 136, 25},   {"SpeedButton8", "2", 44, 136, 25},
+            {"SpeedButton9", "3", 74, 136, 25},   {"SpeedButton10", "0", 14, 170, 25},
+            {"SpeedButton11", "00", 44, 170, 25}, {"SpeedButton12", ".", 74, 170, 25},
+            {"SpeedButton13", "x", 116, 68, 25},  {"SpeedButton14", "÷", 146, 68, 25},
+            {"SpeedButton16", "-", 116, 102, 25}, {"SpeedButton15", "+", 146, 102, 25},
+            {"SpeedButton17", "C", 176, 102, 25}, {"SpeedButton18", "C&E", 176, 136, 25},
+            {"SpeedButton20", "=", 116, 136, 25}, {"SpeedButton28", "- +", 146, 136, 25},
+            {"SpeedButton21", "%+", 177, 170, 24},
+        };
+        for (const auto &k : keys)
+            QTest::newRow(k.key) << k.key << QString::fromUtf8(k.caption) << QRect(k.x, k.y, k.width, 25);
+        QTest::newRow("mode key") << "SpeedButton19" << "" << QRect(117, 166, 55, 29);
+    }
+    void keyPlaces()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QToolButton *button = f.key(key);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), f.window->centralWidget());
+        QCOMPARE(button->geometry(), place);
+        if (!caption.isEmpty())
+            QCOMPARE(button->text(), caption);
     }
 
     void errorBoxFromKeys_data()
