@@ -2,7 +2,7 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-            qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb
+            qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build run test bench clean

@@ -122,8 +122,8 @@ void TForm1::CreateMenus()
     Novo1 = item(Ficheiro1, "Novo1", QStringLiteral("&Novo"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Novo1Click);
     Abrir1 = item(Ficheiro1, "Abrir1", QStringLiteral("&Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A), &TForm1::Abrir1Click);
     Gravar1 = item(Ficheiro1, "Gravar1", QStringLiteral("&Gravar"), QKeySequence(Qt::CTRL | Qt::Key_G), &TForm1::Gravar1Click);
-    // Printing is wired by the printed report.
-    Imprimir1 = item(Ficheiro1, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_I), nullptr);
+    Imprimir1 = item(Ficheiro1, "Imprimir1", QStringLiteral("&Imprimir"), QKeySequence(Qt::CTRL | Qt::Key_I),
+                     &TForm1::Imprimir1Click);
     Ficheiro1->addSeparator()->setObjectName(QStringLiteral("N1"));
     FecharOFF1 = item(Ficheiro1, "FecharOFF1", QStringLiteral("&Fechar (OFF)"), QKeySequence(Qt::CTRL | Qt::Key_F),
                       &TForm1::FecharOFF1Click);

@@ -18,6 +18,7 @@ class QLabel;
 class QGroupBox;
 class QCheckBox;
 class QPlainTextEdit;
+class QPrintDialog;
 class TDataGrid;
 
 namespace numivo {
@@ -164,6 +165,12 @@ public:
     void GridEnter();
     void GridExit();
     void GridMouseUp(const QPoint &pos);
+
+    // ---- printed report (Calculad_print.cpp) ----
+    // Made on first use, as looking for printers takes time; its printer keeps
+    // the user's choice for later jobs.
+    QPrintDialog *PrintDialog1 = nullptr;
+    void Imprimir1Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,207 @@
+#include "print/PrintedReport.h"
+#include "table/ColumnChecks.h"
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace numivo {
+
+PrintedColumns ChoosePrintedColumns(bool box1, bool box2, bool box3)
+{
+    PrintedColumns printed;
+    printed.count = 0;
+    const bool ticked[3] = {box1, box2, box3};
+    for (int c = 1; c <= 3; ++c)
+        if (ticked[c - 1])
+            printed.column[printed.count++] = c;
+    if (printed.count == 0)
+        return PrintedColumns{};
+    return printed;
+}
+
+PrintScale ComputePrintScale(int printerDpiX, int printerDpiY, int windowPpi)
+{
+    // A device coarser than the screen would give a scale of 0 and draw the
+    // whole report into one corner: it is drawn at one dot per pixel instead.
+    if (windowPpi <= 0)
+        return {};
+    return {std::max(1, printerDpiX / windowPpi), std::max(1, printerDpiY / windowPpi)};
+}
+
+namespace {
+
+// Screen-pixel positions of the three column places.
+constexpr int TitleBoxWidth = 100;
+constexpr int PlaceOffset[3] = {0, 105, 210};
+constexpr int CellEnd[3] = {95, 210, 325};
+constexpr int VerticalRule[2] = {105, 215};
+constexpr int TableGap = 10;
+constexpr int RuleGap = 3;
+
+class ReportWriter {
+public:
+    ReportWriter(ReportPages &pages, const ReportContent &content, PrintScale scale)
+        : m_pages(pages), m_content(content), m_sx(scale.sx), m_sy(scale.sy)
+    {
+    }
+
+    int write()
+    {
+        drawPicture();
+        const PrintedColumns &printed = m_content.columns;
+        const int n = m_content.table ? CountColumnEntries(*m_content.table, printed.column[0]) : 0;
+        if (n == 0)
+            return 1;
+        m_lineHeight = canvas().textHeight(QStringLiteral("I")) + 2;
+        int y = (m_content.pictureBoxHeight + TableGap) * m_sx;
+        int pages = 1;
+        // Under a picture that leaves no room for a row the table starts on page 2.
+        if (!fits(firstRowTop(y))) {
+            m_pages.newPage();
+            ++pages;
+            y = 0;
+        }
+        for (int row = 1;;) {
+            y = drawHeading(y);
+            const int top = y;
+            y += RuleGap;
+            // At least one row on every further page, so even a tiny page moves on.
+            do {
+                drawRow(row, y);
+                y += m_lineHeight;
+                ++row;
+            } while (row <= n && fits(y));
+            drawVerticalRules(top, y);
+            if (row > n)
+                return pages;
+            m_pages.newPage();
+            ++pages;
+            y = 0;
+        }
+    }
+
+private:
+    Canvas &canvas() { return m_pages.canvas(); }
+    int firstRowTop(int headingTop) const { return headingTop + m_lineHeight + RuleGap; }
+    // A row at y ends on the page.
+    bool fits(int y) { return y + m_lineHeight <= canvas().height(); }
+    const QString text(int place, int row) const
+    {
+        return m_content.table->cell(m_content.columns.column[place], row);
+    }
+
+    void drawPicture()
+    {
+        const QImage &picture = m_content.picture;
+        if (picture.isNull())
+            return;
+        canvas().stretchDraw(0, 0, picture.width() * m_sx, picture.height() * m_sy, picture);
+    }
+
+    // Titles centred over their places, then the rule under them; returns the
+    // height of the rule.
+    int drawHeading(int y)
+    {
+        const int count = m_content.columns.count;
+        for (int place = 0; place < count; ++place) {
+            const QString title = text(place, 0);
+            const int x = int(std::trunc((TitleBoxWidth * m_sx - canvas().textWidth(title)) * 0.5));
+            canvas().textOut(x + PlaceOffset[place] * m_sx, y, title);
+        }
+        y += m_lineHeight;
+        canvas().moveTo(0, y);
+        canvas().lineTo((count == 3 ? CellEnd[2] : CellEnd[1]) * m_sx, y);
+        return y;
+    }
+
+    void drawRow(int row, int y)
+    {
+        for (int place = 0; place < m_content.columns.count; ++place) {
+            const QString cell = text(place, row);
+            canvas().textOut(CellEnd[place] * m_sx - canvas().textWidth(cell), y, cell);
+        }
+    }
+
+    void drawVerticalRules(int top, int bottom)
+    {
+        for (int place = 1; place < m_content.columns.count; ++place) {
+            const int x = VerticalRule[place - 1] * m_sx;
+            canvas().moveTo(x, top);
+            canvas().lineTo(x, bottom);
+        }
+    }
+
+    ReportPages &m_pages;
+    const ReportContent &m_content;
+    int m_sx;
+    int m_sy;
+    int m_lineHeight = 0;
+};
+
+} // namespace
+
+int DrawReport(ReportPages &pages, const ReportContent &content, PrintScale scale)
+{
+    return ReportWriter(pages, content, scale).write();
+}
+
+namespace {
+
+// "MS Sans Serif" 8 point has a cell of 13 pixels on a 96 ppi screen.
+int PrintFontCellHeight(const QPaintDevice &device)
+{
+    return std::max(1, 13 * device.logicalDpiY() / 96);
+}
+
+class DevicePages : public ReportPages {
+public:
+    DevicePages(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_canvas(painter)
+    {
+        m_canvas.setFont(QStringLiteral("MS Sans Serif"), PrintFontCellHeight(device));
+    }
+    Canvas &canvas() override { return m_canvas; }
+    void newPage() override
+    {
+        if (!m_device.newPage())
+            throw PrintError(QStringLiteral("A impressora não aceitou mais uma página"));
+    }
+
+private:
+    QPagedPaintDevice &m_device;
+    PainterCanvas m_canvas;
+};
+
+// Ends the job however the drawing ends.
+struct JobEnd {
+    QPainter &painter;
+    ~JobEnd()
+    {
+        if (painter.isActive())
+            painter.end();
+    }
+};
+
+} // namespace
+
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi,
+                const QString &outputFile)
+{
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        if (!outputFile.isEmpty())
+            throw PrintError(QStringLiteral("Não foi possível escrever o ficheiro '%1'").arg(outputFile));
+        throw PrintError(QStringLiteral("A impressora não começou a impressão"));
+    }
+    int pages = 0;
+    {
+        JobEnd end{painter};
+        DevicePages devicePages(device, painter);
+        pages = DrawReport(devicePages, content,
+                           ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi));
+        if (!painter.end())
+            throw PrintError(QStringLiteral("A impressão não pôde ser terminada"));
+    }
+    return pages;
+}
+
+} // namespace numivo

@@ -1,0 +1,66 @@
+#pragma once
+// The printed report: the chart picture at the top left of the first page and
+// under it the printed columns of the table with their titles and rules. A
+// table longer than a page goes on over further pages, each starting with the
+// titles and the rule again.
+#include "charts/Canvas.h"
+#include "core/Errors.h"
+#include "table/DataTable.h"
+#include <QImage>
+#include <array>
+
+class QPagedPaintDevice;
+
+namespace numivo {
+
+// The columns the report prints, in ascending order.
+struct PrintedColumns {
+    int count = 3;
+    std::array<int, 3> column{1, 2, 3};
+};
+
+// From the "Gráficos" check boxes; none ticked prints all three.
+PrintedColumns ChoosePrintedColumns(bool box1, bool box2, bool box3);
+
+// Device units per screen pixel on each axis.
+struct PrintScale {
+    int sx = 1;
+    int sy = 1;
+};
+
+// The printer's dots per inch over the window's pixels per inch, whole numbers.
+PrintScale ComputePrintScale(int printerDpiX, int printerDpiY, int windowPpi);
+
+// What goes on the pages.
+struct ReportContent {
+    QImage picture;            // the chart picture; a null image draws nothing
+    int pictureBoxHeight = 0;  // height of the chart control, in screen pixels
+    const DataTable *table = nullptr;
+    PrintedColumns columns;
+};
+
+// The pages a report is drawn on.
+class ReportPages {
+public:
+    virtual ~ReportPages() = default;
+    // The current page; its height is the printable height of every page.
+    virtual Canvas &canvas() = 0;
+    virtual void newPage() = 0;
+};
+
+// Draws the report with the given scale; returns the number of pages used.
+int DrawReport(ReportPages &pages, const ReportContent &content, PrintScale scale);
+
+// A print job that could not be begun, continued or ended.
+class PrintError : public Error {
+public:
+    using Error::Error;
+};
+
+// Prints the report on a printer or a PDF writer: begins the job, draws every
+// page and ends the job on every path; returns the number of pages. A job
+// writing a file names it in the message of a failed start.
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi,
+                const QString &outputFile = {});
+
+} // namespace numivo

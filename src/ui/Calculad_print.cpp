@@ -1,0 +1,47 @@
+// The printed report: the print dialog, then the chart and the chosen columns
+// on the printer or PDF file chosen there. Errors go to RunGuarded.
+#include "print/PrintedReport.h"
+#include "ui/Calculad.h"
+#include "ui/Controls.h"
+
+#include <QCheckBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The printer lives exactly as long as the dialog that sets it up: it is
+// built before the dialog and goes after it.
+struct ReportPrinter {
+    QPrinter m_printer{QPrinter::HighResolution};
+};
+
+class ReportPrintDialog : private ReportPrinter, public QPrintDialog {
+public:
+    explicit ReportPrintDialog(QWidget *parent) : QPrintDialog(&m_printer, parent)
+    {
+        setObjectName(QStringLiteral("PrintDialog1"));
+        m_printer.setDocName(ApplicationTitle);
+        // Every page of the report is printed: there is nothing to choose from.
+        setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+};
+
+} // namespace
+
+void TForm1::Imprimir1Click()
+{
+    if (!PrintDialog1)
+        PrintDialog1 = new ReportPrintDialog(this);
+    if (PrintDialog1->exec() != QDialog::Accepted)
+        return;
+
+    numivo::ReportContent content;
+    content.columns = numivo::ChoosePrintedColumns(CheckBox1->isChecked(), CheckBox2->isChecked(),
+                                                   CheckBox3->isChecked());
+    content.picture = Image1->pixmap().toImage();
+    content.pictureBoxHeight = Image1->height();
+    content.table = &table;
+    QPrinter &printer = *PrintDialog1->printer();
+    numivo::PrintReport(printer, content, logicalDpiX(), printer.outputFileName());
+}

@@ -1,0 +1,276 @@
+// Real print jobs to PDF files, read back from outside with the poppler tools:
+// the words and their places on each page (pdftotext -bbox), the page count
+// (pdfinfo) and the pictures (pdfimages).
+#include "print/PrintedReport.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace numivo;
+
+namespace {
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+struct PdfPage {
+    double height = 0;
+    QList<Word> words;
+};
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << program << "failed (poppler-utils installed?):" << process.readAllStandardError();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<PdfPage> ReadPages(const QString &pdf)
+{
+    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfPage> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            pages.append(PdfPage{m.captured(2).toDouble(), {}});
+        } else if (!pages.isEmpty()) {
+            QString text = m.captured(7);
+            text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+            pages.last().words.append({m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
+                                       m.captured(6).toDouble(), text});
+        }
+    }
+    return pages;
+}
+
+int PdfPageCount(const QString &pdf)
+{
+    static const QRegularExpression pagesLine(QStringLiteral(R"(^Pages:\s+(\d+)$)"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = pagesLine.match(Run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// "page width height" of every picture in the file.
+QStringList PdfPictures(const QString &pdf)
+{
+    QStringList pictures;
+    const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    for (const QString &line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() > 4)
+            pictures << fields[0] + u' ' + fields[3] + u' ' + fields[4];
+    }
+    return pictures;
+}
+
+// The words of one row of the printed table, left to right, by their height.
+QList<QStringList> Rows(const PdfPage &page)
+{
+    QMap<int, QList<Word>> byLine;
+    for (const Word &w : page.words)
+        byLine[qRound(w.yMin * 10)].append(w);
+    QList<QStringList> rows;
+    for (auto &line : byLine) {
+        std::sort(line.begin(), line.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
+        QStringList texts;
+        for (const Word &w : line)
+            texts << w.text;
+        rows << texts;
+    }
+    return rows;
+}
+
+QImage Chart()
+{
+    QImage picture(335, 153, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    return picture;
+}
+
+struct Job {
+    DataTable table;
+    ReportContent content;
+    QPrinter printer{QPrinter::HighResolution};
+
+    explicit Job(const QString &file)
+    {
+        table.writeHeadings();
+        content.picture = Chart();
+        content.pictureBoxHeight = 153;
+        content.table = &table;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        printer.setOutputFileName(file);
+    }
+    int print() { return PrintReport(printer, content, 96, printer.outputFileName()); }
+};
+
+} // namespace
+
+class TestPrintPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void wholeColumnOverPages();
+    void onePageTable_data();
+    void onePageTable();
+    void emptyFirstColumnOnlyPicture();
+    void unwritableFileReported();
+
+private:
+    QTemporaryDir m_dir;
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void TestPrintPdf::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext missing: make deps installs poppler-utils");
+}
+
+// 200 rows of three columns at 1200 dots per inch on A4: the table goes on over
+// further pages until the last row, each page filled, nothing lost or doubled.
+void TestPrintPdf::wholeColumnOverPages()
+{
+    Job job(file(QStringLiteral("whole.pdf")));
+    for (int r = 1; r <= 200; ++r) {
+        job.table.setCell(1, r, QStringLiteral("%1,5").arg(1000 + r));
+        job.table.setCell(2, r, QStringLiteral("v%1").arg(r));
+        job.table.setCell(3, r, QString::number(-r));
+    }
+    const int printed = job.print();
+
+    const QList<PdfPage> pages = ReadPages(job.printer.outputFileName());
+    QCOMPARE(PdfPageCount(job.printer.outputFileName()), int(pages.size()));
+    QCOMPARE(printed, int(pages.size()));
+    QVERIFY(pages.size() >= 2);
+
+    const QStringList titles{"Coluna", "1", "Coluna", "2", "Coluna", "3"};
+    int next = 1;
+    QList<int> rowsOnPage;
+    for (const PdfPage &page : pages) {
+        const QList<QStringList> rows = Rows(page);
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.first(), titles);
+        for (const QStringList &row : rows.mid(1)) {
+            QCOMPARE(row, (QStringList{QStringLiteral("%1,5").arg(1000 + next), QStringLiteral("v%1").arg(next),
+                                       QString::number(-next)}));
+            ++next;
+        }
+        rowsOnPage << int(rows.size()) - 1;
+        // Every word lies above the bottom margin of 10 points.
+        for (const Word &w : page.words)
+            QVERIFY2(w.yMax <= page.height - 10 + 0.5, qPrintable(w.text));
+    }
+    QCOMPARE(next, 201);
+
+    // Each page but the last is full: one more row would cross the margin.
+    for (int p = 0; p + 1 < pages.size(); ++p) {
+        QList<double> tops;
+        for (const Word &w : pages[p].words)
+            if (w.text.endsWith(QLatin1String(",5")))
+                tops << w.yMin;
+        QVERIFY(tops.size() >= 2);
+        const double pitch = tops[1] - tops[0];
+        QVERIFY(pitch > 0);
+        double lowest = 0;
+        for (const Word &w : pages[p].words)
+            lowest = std::max(lowest, w.yMax);
+        QVERIFY2(lowest + pitch > pages[p].height - 10, qPrintable(QString::number(p + 1)));
+    }
+    // The picture takes room on page 1 only; the further pages hold the same number.
+    QVERIFY(rowsOnPage[0] < rowsOnPage[1]);
+    for (int p = 1; p + 1 < rowsOnPage.size(); ++p)
+        QCOMPARE(rowsOnPage[p], rowsOnPage[1]);
+    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153")});
+}
+
+void TestPrintPdf::onePageTable_data()
+{
+    QTest::addColumn<bool>("box1");
+    QTest::addColumn<bool>("box2");
+    QTest::addColumn<bool>("box3");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("column 2 alone") << false << true << false << QStringList{"Pesos"}
+                                    << QList<QStringList>{{"abc"}, {"1.5"}, {"7"}};
+    QTest::newRow("columns 1 and 3") << true << false << true << QStringList{"Idade", "em", "anos", "Coluna", "3"}
+                                     << QList<QStringList>{{"1,5", "x"}, {"-2"}, {"3E2"}};
+}
+
+// Renamed titles, and cell texts exactly as typed, invalid ones included.
+void TestPrintPdf::onePageTable()
+{
+    QFETCH(bool, box1);
+    QFETCH(bool, box2);
+    QFETCH(bool, box3);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<QStringList>, rows);
+    Job job(file(QStringLiteral("%1.pdf").arg(QTest::currentDataTag())));
+    job.table.setCell(1, 0, QStringLiteral("Idade em anos"));
+    job.table.setCell(2, 0, QStringLiteral("Pesos"));
+    const QStringList first{"1,5", "-2", "3E2"};
+    const QStringList second{"abc", "1.5", "7"};
+    const QStringList third{"x", "", "", "9"}; // rows 1 to 3 of the first column only
+    for (int r = 0; r < 4; ++r) {
+        job.table.setCell(1, r + 1, first.value(r));
+        job.table.setCell(2, r + 1, second.value(r));
+        job.table.setCell(3, r + 1, third.value(r));
+    }
+    job.content.columns = ChoosePrintedColumns(box1, box2, box3);
+    QCOMPARE(job.print(), 1);
+
+    const QList<PdfPage> pages = ReadPages(job.printer.outputFileName());
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(Rows(pages[0]), QList<QStringList>{titles} + rows);
+}
+
+void TestPrintPdf::emptyFirstColumnOnlyPicture()
+{
+    Job job(file(QStringLiteral("empty.pdf")));
+    job.table.setCell(2, 1, QStringLiteral("5"));
+    job.content.columns = ChoosePrintedColumns(true, true, false);
+    QCOMPARE(job.print(), 1);
+    const QList<PdfPage> pages = ReadPages(job.printer.outputFileName());
+    QCOMPARE(pages.size(), 1);
+    QVERIFY(pages[0].words.isEmpty());
+    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153")});
+}
+
+// The job that cannot start names its file; the printer is free for the next job.
+void TestPrintPdf::unwritableFileReported()
+{
+    const QString missing = file(QStringLiteral("no such folder/report.pdf"));
+    Job job(missing);
+    job.table.setCell(1, 1, QStringLiteral("1"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    try {
+        job.print();
+        QFAIL("the job was reported as printed");
+    } catch (const PrintError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Não foi possível escrever o ficheiro '%1'").arg(missing));
+    }
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(job.printer.printerState() != QPrinter::Active);
+
+    job.printer.setOutputFileName(file(QStringLiteral("after.pdf")));
+    QCOMPARE(job.print(), 1);
+    QCOMPARE(Rows(ReadPages(job.printer.outputFileName()).value(0)),
+             (QList<QStringList>{{"Coluna", "1", "Coluna", "2", "Coluna", "3"}, {"1"}}));
+}
+
+QTEST_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"
