@@ -1,11 +1,24 @@
 #include "ui/Fonts.h"
 #include "charts/FontMap.h"
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace numivo {
 
 QFont UiFont(const QString &name, int height, bool bold)
 {
     return MappedFont(name, height, bold);
+}
+
+void FitTextToWidth(QLabel *label)
+{
+    QFont font = label->font();
+    qreal spacing = 0;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && spacing > -1) {
+        spacing -= 0.125;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    }
+    label->setFont(font);
 }
 
 QString SymbolText(const QString &latin)

@@ -4,9 +4,16 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
+
 namespace numivo {
 
 QFont UiFont(const QString &name, int height, bool bold = false);
+
+// Draws the label's letters closer together, never more than a pixel, until its
+// text fits the label's width: the substitute fonts run a little wider than
+// those the windows were laid out with.
+void FitTextToWidth(QLabel *label);
 
 // "Symbol" shows Greek letters for Latin ones; Unicode says so directly.
 QString SymbolText(const QString &latin);

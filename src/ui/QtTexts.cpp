@@ -17,6 +17,13 @@ struct QtText {
     const char *text;
 };
 const QtText OwnTexts[] = {
+    {"QAbstractFileIconProvider", "%1 File", "Ficheiro %1"},
+    {"QAbstractFileIconProvider", "Alias", "Atalho"},
+    {"QAbstractFileIconProvider", "File", "Ficheiro"},
+    {"QAbstractFileIconProvider", "File Folder", "Pasta"},
+    {"QAbstractFileIconProvider", "Folder", "Pasta"},
+    {"QAbstractFileIconProvider", "Shortcut", "Atalho"},
+    {"QAbstractFileIconProvider", "Unknown", "Desconhecido"},
     {"Print Device Input Slot", "Automatic", "Automático"},
     {"Print Device Output Bin", "Automatic", "Automático"},
     {"QAbstractSpinBox", "&Select All", "&Seleccionar tudo"},
@@ -228,10 +235,9 @@ public:
             m_texts.insert(key(t.context, t.source), QString::fromUtf8(t.text));
     }
 
-    QString translate(const char *context, const char *sourceText, const char *disambiguation, int) const override
+    // One text whatever the platform note that tells variants apart.
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (disambiguation && *disambiguation)
-            return {};
         return m_texts.value(key(context, sourceText));
     }
     bool isEmpty() const override { return false; }

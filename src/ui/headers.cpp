@@ -25,8 +25,8 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
     auto label = [&](const char *name, const char *caption, int y) {
         auto *l = new QLabel(QString::fromUtf8(caption), GroupBox1);
         l->setObjectName(QString::fromLatin1(name));
-        // As wide as the text needs, which the substitute font makes a little wider.
-        l->setGeometry(18, y, std::max(45, l->sizeHint().width()), 13);
+        l->setGeometry(18, y, 45, 13);
+        numivo::FitTextToWidth(l);
         return l;
     };
     auto edit = [&](const char *name, int y) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -101,6 +103,8 @@ private slots:
         QVERIFY(list && list->model());
         QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
         QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tamanho"));
+        QTemporaryDir folder;
+        QCOMPARE(QFileIconProvider().type(QFileInfo(folder.path())), QStringLiteral("Pasta"));
         const QStringList shown = ShownTexts(dialog.get());
         for (const char *english : {"Look in:", "File name:", "Files of type:", "Save", "Open", "Cancel"})
             QVERIFY2(!shown.contains(QLatin1String(english)), english);

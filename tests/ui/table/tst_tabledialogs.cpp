@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -139,6 +140,64 @@ private slots:
         QVERIFY(dialog.BitBtn1->isDefault());
         QCOMPARE(dialog.BitBtn1->geometry(), QRect(30, 123, 75, 25));
         QCOMPARE(dialog.BitBtn2->geometry(), QRect(111, 123, 75, 25));
+    }
+
+    // Every control of both dialogs: place in the dialog (the radio buttons lie
+    // over their frame) or in the titles frame, and caption.
+    void controlPlaces_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char *dialog, const char *control, QRect place, const char *caption) {
+            QTest::addRow("%s %s", dialog, control) << dialog << control << place << QString::fromUtf8(caption);
+        };
+        row("Escolher", "RadioGroup1", {6, 7, 123, 115}, "Escolha uma coluna");
+        row("Escolher", "RadioButton1", {30, 25, 71, 17}, "Coluna 1");
+        row("Escolher", "RadioButton2", {30, 55, 67, 17}, "Coluna 2");
+        row("Escolher", "RadioButton3", {30, 87, 69, 17}, "Coluna 3");
+        row("Escolher", "BitBtn1", {138, 9, 75, 25}, "Aceitar");
+        row("Escolher", "BitBtn2", {138, 36, 75, 25}, "Cancelar");
+        row("Heads", "GroupBox1", {6, 6, 199, 105}, "Definir títulos");
+        row("Heads", "Label1", {18, 24, 45, 13}, "Coluna 1:");
+        row("Heads", "Label2", {18, 45, 45, 13}, "Coluna 2:");
+        row("Heads", "Label3", {18, 66, 45, 13}, "Coluna 3:");
+        row("Heads", "Edit1", {66, 18, 121, 21}, "");
+        row("Heads", "Edit2", {66, 39, 121, 21}, "");
+        row("Heads", "Edit3", {66, 60, 121, 21}, "");
+        row("Heads", "BitBtn1", {30, 123, 75, 25}, "OK");
+        row("Heads", "BitBtn2", {111, 123, 75, 25}, "Cancelar");
+    }
+    void controlPlaces()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        std::unique_ptr<QDialog> window;
+        if (dialog == QLatin1String("Escolher"))
+            window = std::make_unique<TEscolher>();
+        else
+            window = std::make_unique<THeads>();
+        auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        // The titles frame holds its labels and boxes; the Part's places are in it.
+        QWidget *origin = control.startsWith(QLatin1String("Label")) || control.startsWith(QLatin1String("Edit"))
+            ? window->findChild<QWidget *>(QStringLiteral("GroupBox1"))
+            : window.get();
+        QCOMPARE(QRect(widget->mapTo(origin, QPoint()), widget->size()), place);
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            text = frame->title();
+        QCOMPARE(text, caption);
+        // A caption is read whole, never cut by the control's edge.
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
     }
 
     void titlesDialog_data()
