@@ -1,0 +1,227 @@
+// "Imprimir" in a real main window: the menu item, the print dialog and a real
+// job to a PDF file chosen in that dialog, read back with the poppler tools.
+#include "../ui/WindowFixture.h"
+#include "PdfReader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pdf;
+
+namespace {
+
+// What the print dialog showed when it came up.
+struct SeenPrintDialog {
+    bool seen = false;
+    QString name;
+    QString title;
+    QString printButton;
+    QString destination;
+    QString fileName;
+};
+
+QLineEdit *FileField(QWidget *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("filename")); }
+
+// Records the next print dialog, then prints to `file` through the dialog's PDF
+// choice or, when `file` is empty, cancels. `afterOk` runs once the dialog has
+// taken its answer, before the job begins.
+void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function<void()> afterOk = {})
+{
+    WhenModal([&seen, file, afterOk](QWidget *modal) {
+        auto *dialog = qobject_cast<QPrintDialog *>(modal);
+        if (!dialog)
+            return;
+        seen.seen = true;
+        seen.name = dialog->objectName();
+        seen.title = dialog->windowTitle();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (buttons && buttons->button(QDialogButtonBox::Ok))
+            seen.printButton = buttons->button(QDialogButtonBox::Ok)->text();
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        QLineEdit *field = FileField(dialog);
+        if (printers)
+            seen.destination = printers->currentText();
+        if (field)
+            seen.fileName = field->text();
+        if (file.isEmpty() || !printers || !field || !buttons) {
+            dialog->reject();
+            return;
+        }
+        // The PDF file comes after the printers, whatever printers the machine has.
+        printers->setCurrentIndex(printers->count() - 1);
+        field->setText(file);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        if (afterOk)
+            afterOk();
+    });
+}
+
+QImage Chart()
+{
+    QImage picture(335, 153, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    return picture;
+}
+
+} // namespace
+
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path(const QString &name) const { return folder->filePath(name); }
+
+    void fillColumn(int column, const QStringList &values)
+    {
+        for (int r = 0; r < values.size(); ++r)
+            form->table.setCell(column, r + 1, values[r]);
+    }
+    void pressCtrlI() { QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier); }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        QVERIFY(fixture.open());
+    }
+    void cleanup()
+    {
+        QCOMPARE(fixture.beeper.count, 0); // printing never beeps
+        fixture.close();
+    }
+
+    void menuItemInGraphicModeOnly()
+    {
+        QCOMPARE(form->Imprimir1->objectName(), QStringLiteral("Imprimir1"));
+        QCOMPARE(form->Imprimir1->text(), QStringLiteral("&Imprimir"));
+        QCOMPARE(form->Imprimir1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QVERIFY(form->Ficheiro1->actions().contains(form->Imprimir1));
+        QVERIFY(!form->Imprimir1->isEnabled());
+        // Looking for printers waits for the first print.
+        QVERIFY(!form->PrintDialog1);
+        pressCtrlI();
+        QVERIFY(!form->PrintDialog1);
+
+        form->Grfica1Click();
+        QVERIFY(form->Imprimir1->isEnabled());
+        form->Standard1Click();
+        QVERIFY(!form->Imprimir1->isEnabled());
+    }
+
+    // The chart and columns 1 and 3 as ticked, through Ctrl+I and the dialog's
+    // own PDF file option.
+    void printsChosenColumnsToPdf()
+    {
+        form->Grfica1Click();
+        form->SetChartPicture(Chart());
+        form->table.setCell(3, 0, QStringLiteral("Frequências"));
+        fillColumn(1, {QStringLiteral("1,5"), QStringLiteral("abc"), QStringLiteral("3")});
+        fillColumn(2, {QStringLiteral("20"), QStringLiteral("21"), QStringLiteral("22")});
+        fillColumn(3, {QStringLiteral("7"), QString(), QStringLiteral("9"), QStringLiteral("10")});
+        form->CheckBox1->setChecked(true);
+        form->CheckBox3->setChecked(true);
+
+        const QString file = path(QStringLiteral("relatório.pdf"));
+        SeenPrintDialog seen;
+        AnswerPrintDialog(seen, file);
+        pressCtrlI();
+        QTRY_VERIFY(seen.seen);
+        QCOMPARE(seen.name, QStringLiteral("PrintDialog1"));
+        QVERIFY(QFileInfo::exists(file));
+
+        const QList<PdfPage> pages = ReadPages(file);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(Rows(pages[0]), (QList<QStringList>{{"Coluna", "1", "Frequências"},
+                                                     {"1,5", "7"},
+                                                     {"abc"},
+                                                     {"3", "9"}}));
+        QCOMPARE(PdfPictures(file), QStringList{QStringLiteral("1 335 153")});
+    }
+
+    void dialogInPortuguese()
+    {
+        form->Grfica1Click();
+        SeenPrintDialog seen;
+        AnswerPrintDialog(seen, QString());
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(seen.seen);
+        QCOMPARE(seen.title, QStringLiteral("Imprimir"));
+        QCOMPARE(seen.printButton, QStringLiteral("&Imprimir"));
+    }
+
+    void cancelPrintsNothing()
+    {
+        form->Grfica1Click();
+        fillColumn(1, {QStringLiteral("1")});
+        SeenPrintDialog seen;
+        AnswerPrintDialog(seen, QString());
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(seen.seen);
+        QVERIFY(QDir(folder->path()).isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The second print offers the file of the first one again.
+    void dialogKeepsTheChoice()
+    {
+        form->Grfica1Click();
+        fillColumn(1, {QStringLiteral("1")});
+        const QString file = path(QStringLiteral("primeiro.pdf"));
+        SeenPrintDialog first;
+        AnswerPrintDialog(first, file);
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(first.seen);
+        QVERIFY(QFileInfo::exists(file));
+
+        SeenPrintDialog second;
+        AnswerPrintDialog(second, QString());
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(second.seen);
+        QCOMPARE(second.fileName, file);
+    }
+
+    // A job that cannot begin reaches the error report, and the next job prints.
+    void failedJobReported()
+    {
+        form->Grfica1Click();
+        fillColumn(1, {QStringLiteral("1")});
+        // The folder goes between the dialog's check of the name and the job.
+        const QString folderGone = path(QStringLiteral("pasta"));
+        QVERIFY(QDir().mkpath(folderGone));
+        const QString file = folderGone + QStringLiteral("/relatório.pdf");
+        SeenPrintDialog seen;
+        SeenBox box;
+        AnswerPrintDialog(seen, file, [&box, folderGone] {
+            QDir(folderGone).removeRecursively();
+            CloseNextBox(box);
+        });
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Calculadora"));
+        QCOMPARE(box.text, QStringLiteral("Não foi possível escrever o ficheiro '%1'.").arg(file));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+
+        const QString next = path(QStringLiteral("depois.pdf"));
+        SeenPrintDialog again;
+        AnswerPrintDialog(again, next);
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(again.seen);
+        QCOMPARE(Rows(ReadPages(next).value(0)),
+                 (QList<QStringList>{{"Coluna", "1", "Coluna", "2", "Coluna", "3"}, {"1"}}));
+    }
+};
+
+QTEST_MAIN(TestPrintWindow)
+#include "tst_printwindow.moc"
