@@ -156,6 +156,8 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
     : QTableView(parent), m_table(table), m_model(new TDataGridModel(table, this)), m_widths(ColumnWidths)
 {
     setObjectName(QStringLiteral("Grid"));
+    // Nothing beside it names the table; a screen reader says what it holds.
+    setAccessibleName(QStringLiteral("Tabela de dados"));
     setModel(m_model);
     setItemDelegate(new CellDelegate(this));
 

@@ -42,6 +42,10 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
     Edit1 = edit("Edit1", 18);
     Edit2 = edit("Edit2", 39);
     Edit3 = edit("Edit3", 60);
+    // Each box is named by its label, not by the frame around them all.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
 
     BitBtn1 = numivo::GlyphButton(this, "BitBtn1", numivo::Glyph::Ok, QStringLiteral("OK"), {30, 123, 75, 25});
     BitBtn1->setDefault(true);
