@@ -11,7 +11,7 @@ void DrawLineChartFirstQuadrant(Canvas &canvas, const QVector<ChartPoint> &point
     DrawPointsFirstQuadrant(canvas, LineStyle, points, WithCoordinates);
 }
 
-void DrawLineChartCentred(Canvas &canvas, QVector<ChartPoint> points, int WithCoordinates)
+void DrawLineChartCentred(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates)
 {
     DrawPointsCentred(canvas, LineStyle, points, WithCoordinates);
 }

@@ -7,8 +7,7 @@ namespace numivo {
 inline const QString LineChartTitle = QStringLiteral("Gráfico de linhas");
 
 void DrawLineChartFirstQuadrant(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates);
-// Takes its own copy of the points, as the drawing of a signed table always has.
-void DrawLineChartCentred(Canvas &canvas, QVector<ChartPoint> points, int WithCoordinates);
+void DrawLineChartCentred(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates);
 // The two layouts wrap the same sentences differently.
 QStringList LineChartExplanation(bool centred, int WithCoordinates);
 

@@ -50,11 +50,6 @@ int ScaleMaximum(int largest)
     return largest;
 }
 
-QString IntegerText(qint64 value)
-{
-    return QString::number(value);
-}
-
 // A yellow 7 x 7 disc centred on the point and, on request, its coordinates
 // below it on silver.
 void DrawMarker(Canvas &canvas, QPoint at, const ChartPoint &point, int WithCoordinates)
@@ -63,8 +58,8 @@ void DrawMarker(Canvas &canvas, QPoint at, const ChartPoint &point, int WithCoor
     canvas.ellipse(at.x() - 3, at.y() - 3, at.x() + 4, at.y() + 4);
     if (WithCoordinates != 1)
         return;
-    const QString label = QLatin1Char('(') + IntegerText(qint64(std::trunc(point.x))) + QStringLiteral(", ")
-        + IntegerText(point.y) + QLatin1Char(')');
+    const QString label = QLatin1Char('(') + QString::number(qint64(std::trunc(point.x))) + QStringLiteral(", ")
+        + QString::number(point.y) + QLatin1Char(')');
     canvas.setBrushColor(ChartColor::Frame);
     canvas.textOut(at.x() - canvas.textWidth(label) / 2, at.y() + 6, label);
     canvas.setBrushColor(ChartColor::White);
@@ -169,10 +164,10 @@ void DrawPointsFirstQuadrant(Canvas &canvas, const PointChartStyle &style, const
     };
     rightAligned(H - 21, QStringLiteral("0"));
     for (int k = 1; k <= 4; ++k)
-        rightAligned(rowOf(k) - 6, IntegerText(k * stepY));
-    rightAligned(rowOf(5) - 6, IntegerText(maxY));
+        rightAligned(rowOf(k) - 6, QString::number(k * stepY));
+    rightAligned(rowOf(5) - 6, QString::number(maxY));
     for (int k = 1; k <= 5; ++k) {
-        const QString text = IntegerText(k * stepX);
+        const QString text = QString::number(k * stepX);
         canvas.textOut(columnOf(k) - canvas.textWidth(text) / 2, H - 12, text);
     }
 

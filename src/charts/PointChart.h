@@ -67,6 +67,6 @@ std::optional<QImage> PointChart(const DataTable &table, const ColumnTicks &tick
 inline const QString TwoColumnsMessage = QStringLiteral("Tem que seleccionar 2 colunas.");
 inline const QString SameCountMessage = QStringLiteral("As duas colunas têm que ter o mesmo nº de entradas...");
 inline const QString TooLargeMessage =
-    QStringLiteral("As colunas seleccionadas têm valores demasiado grandes para este gráfico.");
+    QStringLiteral("Os valores são demasiado grandes para este gráfico.");
 
 } // namespace numivo

@@ -11,7 +11,7 @@ void DrawScatterPlotFirstQuadrant(Canvas &canvas, const QVector<ChartPoint> &poi
     DrawPointsFirstQuadrant(canvas, ScatterStyle, points, WithCoordinates);
 }
 
-void DrawScatterPlotCentred(Canvas &canvas, QVector<ChartPoint> points, int WithCoordinates)
+void DrawScatterPlotCentred(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates)
 {
     DrawPointsCentred(canvas, ScatterStyle, points, WithCoordinates);
 }

@@ -7,7 +7,7 @@ namespace numivo {
 inline const QString ScatterPlotTitle = QStringLiteral("Nuvem de Pontos");
 
 void DrawScatterPlotFirstQuadrant(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates);
-void DrawScatterPlotCentred(Canvas &canvas, QVector<ChartPoint> points, int WithCoordinates);
+void DrawScatterPlotCentred(Canvas &canvas, const QVector<ChartPoint> &points, int WithCoordinates);
 // The same lines in both layouts.
 QStringList ScatterPlotExplanation(int WithCoordinates);
 
