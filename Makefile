@@ -2,10 +2,11 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
-            qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils
+            qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils \
+            clang libclang-rt-dev libbenchmark-dev
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean fuzz fuzz-build test-asan
 
 all: build
 
@@ -33,11 +34,35 @@ run: build
 	./$(BUILD)/numivo
 
 # Headless: window tests start X servers of their own, never touching the user's screen.
-test: build
+test: build fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+# Checked builds with clang, each in a folder of its own: the fuzz targets
+# (a few seconds each in `make test`, FUZZ_SECONDS each in `make fuzz`) and the
+# whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+FUZZ_BUILD   ?= build-fuzz
+ASAN_BUILD   ?= build-asan
+FUZZ_SECONDS ?= 120
+CHECKED      := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+fuzz-build: deps
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_BUILD) $(CHECKED) -DNUMIVO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target numivo_fuzzers
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+test-asan: deps
+	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(ASAN_BUILD) $(CHECKED) -DNUMIVO_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

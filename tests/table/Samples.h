@@ -1,5 +1,6 @@
 #pragma once
 // Tables the command and file tests start from.
+#include "core/Errors.h"
 #include "table/DataTable.h"
 
 namespace numivo::samples {
@@ -13,6 +14,18 @@ inline void FillNormalTable(DataTable &grid)
         for (int r = 1; r <= 3; ++r)
             grid.setCell(c, r, values[c - 1][r - 1]);
     grid.setCell(2, 200, QStringLiteral("último"));
+}
+
+// The message of the FileError that call throws, or a note that none came.
+template <typename Call>
+QString FileErrorOf(Call call)
+{
+    try {
+        call();
+    } catch (const FileError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(no FileError)");
 }
 
 } // namespace numivo::samples

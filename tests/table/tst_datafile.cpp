@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 using namespace numivo;
+using samples::FileErrorOf;
 
 namespace {
 
@@ -37,18 +38,6 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 QStringList Entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// The message of the FileError that call throws, or a note that none came.
-template <typename Call>
-QString FileErrorOf(Call call)
-{
-    try {
-        call();
-    } catch (const FileError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no FileError)");
 }
 
 QByteArray Lines(const QList<QByteArray> &lines)
