@@ -3,6 +3,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <cmath>
+#include <memory>
 
 namespace numivo {
 
@@ -147,17 +148,45 @@ int DrawReport(ReportPages &pages, const ReportContent &content, PrintScale scal
 
 namespace {
 
+const QString PrintFontName = QStringLiteral("MS Sans Serif");
 // "MS Sans Serif" 8 point has a cell of 13 pixels on a 96 ppi screen.
+constexpr int PrintFontCell = 13;
+
 int PrintFontCellHeight(const QPaintDevice &device)
 {
-    return std::max(1, 13 * device.logicalDpiY() / 96);
+    return std::max(1, PrintFontCell * device.logicalDpiY() / 96);
 }
+
+class ImagePages : public ReportPages {
+public:
+    ImagePages(QSize size, int fontCell) : m_size(size), m_fontCell(fontCell) { newPage(); }
+    Canvas &canvas() override { return *m_canvas; }
+    void newPage() override
+    {
+        finish();
+        m_canvas = std::make_unique<ImageCanvas>(m_size.width(), m_size.height());
+        m_canvas->setFont(PrintFontName, m_fontCell);
+    }
+    QList<QImage> finish()
+    {
+        if (m_canvas)
+            m_done.append(m_canvas->finish());
+        m_canvas.reset();
+        return m_done;
+    }
+
+private:
+    QSize m_size;
+    int m_fontCell;
+    std::unique_ptr<ImageCanvas> m_canvas;
+    QList<QImage> m_done;
+};
 
 class DevicePages : public ReportPages {
 public:
     DevicePages(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_canvas(painter)
     {
-        m_canvas.setFont(QStringLiteral("MS Sans Serif"), PrintFontCellHeight(device));
+        m_canvas.setFont(PrintFontName, PrintFontCellHeight(device));
     }
     Canvas &canvas() override { return m_canvas; }
     void newPage() override
@@ -182,6 +211,13 @@ struct JobEnd {
 };
 
 } // namespace
+
+QList<QImage> DrawReportOnImages(const ReportContent &content, QSize pageSize, PrintScale scale)
+{
+    ImagePages pages(pageSize, PrintFontCell * scale.sy);
+    DrawReport(pages, content, scale);
+    return pages.finish();
+}
 
 int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi,
                 const QString &outputFile)

@@ -7,6 +7,8 @@
 #include "core/Errors.h"
 #include "table/DataTable.h"
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <array>
 
 class QPagedPaintDevice;
@@ -50,6 +52,10 @@ public:
 
 // Draws the report with the given scale; returns the number of pages used.
 int DrawReport(ReportPages &pages, const ReportContent &content, PrintScale scale);
+
+// The report on white pages of pageSize device pixels, drawn with the print
+// font at this scale: the report without a printer, for previews and timing.
+QList<QImage> DrawReportOnImages(const ReportContent &content, QSize pageSize, PrintScale scale);
 
 // A print job that could not be begun, continued or ended.
 class PrintError : public Error {

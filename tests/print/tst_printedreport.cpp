@@ -142,6 +142,7 @@ private slots:
     void longTableGoesOnOverPages_data();
     void longTableGoesOnOverPages();
     void furtherPagesRepeatTitlesAndRule();
+    void pixelsOnImagePages();
     void pageTooShortForARowStillMovesOn_data();
     void pageTooShortForARowStillMovesOn();
 };
@@ -479,5 +480,57 @@ void TestPrintedReport::pageTooShortForARowStillMovesOn()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPrintedReport)
+// The same report with the real font and pixel rules, on image pages: the
+// picture in its corner, the rule under the titles one line below their top,
+// the vertical rule from the rule to the line under the last row (its end
+// pixel excluded), the cells ending just short of their right ends.
+void TestPrintedReport::pixelsOnImagePages()
+{
+    DataTable table;
+    table.writeHeadings();
+    Fill(table, 1, {QStringLiteral("1,5"), QStringLiteral("22"), QStringLiteral("333")});
+    Fill(table, 2, {QStringLiteral("abc"), QStringLiteral("4"), QStringLiteral("55")});
+    QImage picture = Chart();
+    picture.fill(QColor(255, 255, 128));
+    const QList<QImage> pages =
+        DrawReportOnImages(Content(table, ChoosePrintedColumns(true, true, false), picture), QSize(400, 600), {1, 1});
+    QCOMPARE(pages.size(), 1);
+    const QImage &page = pages[0];
+    auto colour = [&page](int x, int y) { return page.pixel(x, y) & 0xFFFFFF; };
+    const QRgb yellow = 0xFFFF80, white = 0xFFFFFF, black = 0;
+    QCOMPARE(colour(0, 0), yellow);
+    QCOMPARE(colour(334, 152), yellow);
+    QCOMPARE(colour(335, 0), white);
+    QCOMPARE(colour(0, 153), white);
+
+    int rule = 163;
+    while (rule < 260 && !(colour(0, rule) == black && colour(150, rule) == black))
+        ++rule;
+    QVERIFY(rule < 260);
+    const int line = rule - 163;
+    QVERIFY(line > 8);
+    QCOMPARE(colour(209, rule), black);
+    QCOMPARE(colour(210, rule), white);
+    int bottom = rule;
+    while (colour(105, bottom) == black)
+        ++bottom;
+    QCOMPARE(bottom - rule, 3 + 3 * line);
+
+    auto rightmostInk = [&](int from, int to) {
+        int right = -1;
+        for (int y = rule + 3; y < bottom; ++y)
+            for (int x = from; x < to; ++x)
+                if (colour(x, y) != white && x != 105)
+                    right = std::max(right, x);
+        return right;
+    };
+    const int first = rightmostInk(0, 105), second = rightmostInk(106, 400);
+    QVERIFY2(first <= 94 && first >= 90, qPrintable(QString::number(first)));
+    QVERIFY2(second <= 209 && second >= 205, qPrintable(QString::number(second)));
+    // Nothing under the table.
+    for (int x = 0; x < 400; ++x)
+        QCOMPARE(colour(x, bottom + 1), white);
+}
+
+QTEST_MAIN(TestPrintedReport)
 #include "tst_printedreport.moc"
