@@ -1,6 +1,8 @@
 #pragma once
 // The two ways a subsystem tells the user about a problem with their data:
 // a beep and lines appended to the information panel.
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace numivo {
@@ -16,6 +18,15 @@ public:
     virtual ~InfoPanel() = default;
     // One line at a time; an empty text appends an empty line.
     virtual void appendLine(const QString &line) = 0;
+    // A line some of whose characters are set in the "Symbol" font, where
+    // Latin letters read as Greek ones and "»" as the approximately-equal
+    // sign; each run is a start index and a length. A panel without that
+    // font shows the line as it is.
+    virtual void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &symbolRuns)
+    {
+        Q_UNUSED(symbolRuns);
+        appendLine(line);
+    }
 };
 
 } // namespace numivo

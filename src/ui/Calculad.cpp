@@ -1,5 +1,6 @@
 #include "ui/Calculad.h"
 #include "core/Errors.h"
+#include "ui/ChartImage.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Glyphs.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
         setTabOrder(CheckBox3, Grid);
         setTabOrder(Grid, RichEdit1);
     }
+    CreateChartControls();
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
     m_graphicFocus = CheckBox1;
 
@@ -299,10 +301,9 @@ void TForm1::CreateControls()
     for (QScrollBar *bar : {RichEdit1->horizontalScrollBar(), RichEdit1->verticalScrollBar()})
         bar->setFocusPolicy(Qt::NoFocus);
 
-    Image1 = new numivo::ClickLabel(client);
+    Image1 = new numivo::ChartImage(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(QPoint(224, 200), ChartSize));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     GroupBox1 = new numivo::GroupFrame(QStringLiteral("Gráficos"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
@@ -383,12 +384,17 @@ void TForm1::RefreshDisplay()
 
 void TForm1::EmptyChartPicture()
 {
-    Image1->clear();
+    Image1->clearPicture();
 }
 
 void TForm1::SetChartPicture(const QImage &picture)
 {
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->setPicture(picture);
+}
+
+QImage TForm1::ChartPicture() const
+{
+    return Image1->picture();
 }
 
 // ---------------------------------------------------------------- start-up

@@ -3,6 +3,7 @@
 // table, the statistics and chart buttons, the chart and the information panel.
 #include "calc/Calculator.h"
 #include "table/DataTable.h"
+#include "ui/ChartImage.h"
 #include "ui/Feedback.h"
 #include <QList>
 #include <QPair>
@@ -27,6 +28,7 @@ class Bevel;
 class RoundSquare;
 class ClickLabel;
 class AnimatedPicture;
+struct ChartResult;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -62,6 +64,8 @@ public:
     QImage ChartBitmap; // first content of the chart picture
     void EmptyChartPicture();
     void SetChartPicture(const QImage &picture);
+    // What the chart picture holds; null when it is empty.
+    QImage ChartPicture() const;
 
     // ---- controls (objectName = member name) ----
     numivo::Bevel *Bevel1 = nullptr;
@@ -74,7 +78,7 @@ public:
     numivo::ClickLabel *Label4 = nullptr; // "OFF"
     QLabel *Label5 = nullptr;             // "Informações"
     QPlainTextEdit *RichEdit1 = nullptr;
-    numivo::ClickLabel *Image1 = nullptr;
+    numivo::ChartImage *Image1 = nullptr;
     QGroupBox *GroupBox1 = nullptr;
     QCheckBox *CheckBox1 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
@@ -171,6 +175,24 @@ public:
     // the user's choice for later jobs.
     QPrintDialog *PrintDialog1 = nullptr;
     void Imprimir1Click();
+
+    // ---- charts (Calculad_charts.cpp) ----
+    quint8 LastChart = 0; // chart the coordinates toggle redraws: 1 scatter plot, 2 line chart
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Copiarogrficoparaoclipboard1 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *Grficocomcoordenadas1 = nullptr; // the coordinates toggle
+
+    // Creates PopupMenu1 and connects the chart controls; called once by the constructor.
+    void CreateChartControls();
+    // A chart that passed its checks: its picture and description, then the panel's end.
+    void ShowChart(const numivo::ChartResult &chart);
+    void Image1MouseUp(Qt::MouseButton button, const QPoint &pos);
+    void SpeedButton35Click(); // "Apagar gráfico"
+    void SpeedButton30Click(); // "Limpar informações"
+    void Copiarogrficoparaoclipboard1Click();
+    void SpeedButton31Click(); // bar chart
+    void SpeedButton34Click(); // histogram
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

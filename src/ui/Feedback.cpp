@@ -1,4 +1,8 @@
 #include "ui/Feedback.h"
+#include "ui/Fonts.h"
+#include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -24,6 +28,23 @@ void TextBoxPanel::appendLine(const QString &line)
         cursor.insertBlock();
     cursor.insertText(line);
     m_hasLine = true;
+}
+
+void TextBoxPanel::appendSymbolLine(const QString &line, const QList<QPair<int, int>> &symbolRuns)
+{
+    appendLine(line);
+    const int lineStart = m_edit->document()->lastBlock().position();
+    const QFontMetrics panelFont(m_edit->font());
+    QTextCharFormat symbol;
+    symbol.setFont(UiFont(QStringLiteral("Symbol"), panelFont.ascent() + panelFont.descent()));
+    for (const auto &[start, length] : symbolRuns) {
+        if (start < 0 || length <= 0 || start + length > line.size())
+            continue;
+        QTextCursor cursor(m_edit->document());
+        cursor.setPosition(lineStart + start);
+        cursor.setPosition(lineStart + start + length, QTextCursor::KeepAnchor);
+        cursor.insertText(SymbolText(line.mid(start, length)), symbol);
+    }
 }
 
 void TextBoxPanel::scrollToEnd()

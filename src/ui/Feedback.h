@@ -1,6 +1,6 @@
 #pragma once
 // The window's side of the two reporting interfaces: the system beep, and the
-// information panel as a read-only plain-text box that lines are appended to.
+// information panel as a read-only text box that lines are appended to.
 #include "core/Report.h"
 
 class QPlainTextEdit;
@@ -16,6 +16,7 @@ class TextBoxPanel : public InfoPanel {
 public:
     explicit TextBoxPanel(QPlainTextEdit *edit);
     void appendLine(const QString &line) override;
+    void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &symbolRuns) override;
     // Caret at the end of the text, nothing selected, scrolled into view.
     void scrollToEnd();
 

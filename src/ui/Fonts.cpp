@@ -25,11 +25,16 @@ QString SymbolText(const QString &latin)
 {
     static const QString latinLetters = QStringLiteral("ABGDEZHQIKLMNXOPRSTUFCYWabgdezhqiklmnxoprstufcyw");
     static const QString greekLetters = QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρστυφχψω");
+    // The few signs the program writes in that font.
+    static const QString latinSigns = QStringLiteral("»");
+    static const QString mathSigns = QStringLiteral("≈");
     QString text = latin;
     for (QChar &ch : text) {
         const qsizetype at = latinLetters.indexOf(ch);
         if (at >= 0)
             ch = greekLetters.at(at);
+        else if (const qsizetype sign = latinSigns.indexOf(ch); sign >= 0)
+            ch = mathSigns.at(sign);
     }
     return text;
 }

@@ -15,7 +15,8 @@ QFont UiFont(const QString &name, int height, bool bold = false);
 // those the windows were laid out with.
 void FitTextToWidth(QLabel *label);
 
-// "Symbol" shows Greek letters for Latin ones; Unicode says so directly.
+// "Symbol" shows Greek letters for Latin ones and "≈" for "»"; Unicode says
+// so directly.
 QString SymbolText(const QString &latin);
 
 } // namespace numivo

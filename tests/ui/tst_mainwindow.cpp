@@ -213,7 +213,7 @@ private slots:
         TForm1 &w = *f.window;
         w.Grfica1->trigger();
         QTRY_VERIFY(w.CheckBox1->hasFocus());
-        const QList<QWidget *> expected{w.CheckBox2, w.CheckBox3, w.Grid, w.RichEdit1, w.CheckBox1};
+        const QList<QWidget *> expected{w.CheckBox2, w.CheckBox3, w.Grid, w.Image1, w.RichEdit1, w.CheckBox1};
         for (QWidget *next : expected) {
             QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
             QTRY_VERIFY2(next->hasFocus() || next->isAncestorOf(w.focusWidget()), qPrintable(next->objectName()));

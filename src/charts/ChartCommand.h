@@ -1,0 +1,52 @@
+#pragma once
+// What the chart commands share: the ticked columns, the outcome of a command,
+// and the refusal of values the picture's integer geometry cannot hold.
+#include "core/Report.h"
+#include "table/DataTable.h"
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace numivo {
+
+// CheckBox1 to CheckBox3 of the group "Gráficos".
+using ColumnTicks = std::array<bool, 3>;
+
+struct ChartSelection {
+    int count = 0; // ticked boxes
+    int first = 0; // lowest ticked column (1 to 3), 0 when none
+    int second = 0; // the other ticked column when two are ticked, else 0
+};
+ChartSelection TickedColumns(const ColumnTicks &ticks);
+
+struct ChartResult {
+    QImage picture;      // null: a check refused the chart and the previous one stays
+    QString description; // what the picture shows, for a screen reader
+    bool drawn() const { return !picture.isNull(); }
+};
+
+// The checks of the charts of one value column, optionally weighted by a
+// frequency column (bar chart, histogram): no box or three boxes ticked, the
+// columns' statuses (negative frequencies refused), equal lengths. Each
+// failure appends its line (with a beep, except the different lengths when
+// `beepOnLengths` is false); true when the chart may read the columns.
+bool CheckValueColumns(const DataTable &table, const ChartSelection &selection, const QString &threeTickedLine,
+                       bool beepOnLengths, Beeper &beeper, InfoPanel &panel);
+// "Coluna 1", or "valores: Coluna 1" and "frequências: Coluna 2", by the columns' titles.
+QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selection);
+
+// "Title — part; part", e.g. "Histograma — valores: Coluna 1; frequências: Coluna 2".
+QString ChartDescription(const QString &title, const QStringList &parts);
+
+// The panel line of a chart refused because its values do not fit its arithmetic.
+inline const QString ValuesTooLargeLine = QStringLiteral("Os valores são demasiado grandes para este gráfico.");
+
+// One beep and one line; gives the refused (empty) result.
+ChartResult RefuseChart(Beeper &beeper, InfoPanel &panel, const QString &line);
+
+// The frequency rows of two-column charts hold counts in signed 32 bits.
+inline constexpr long long MaxFrequency = 2147483647;
+
+} // namespace numivo

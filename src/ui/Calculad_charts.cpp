@@ -1,0 +1,101 @@
+// The chart handlers of the main window: each reads the check boxes, runs the
+// chart command on the table and shows the picture it drew. Errors go to
+// RunGuarded.
+#include "charts/BarChart.h"
+#include "charts/Histogram.h"
+#include "ui/Calculad.h"
+#include "ui/ChartImage.h"
+#include "ui/Grid.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+using namespace numivo;
+
+namespace {
+
+ColumnTicks Ticks(const TForm1 &window)
+{
+    return {window.CheckBox1->isChecked(), window.CheckBox2->isChecked(), window.CheckBox3->isChecked()};
+}
+
+} // namespace
+
+void TForm1::CreateChartControls()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Copiarogrficoparaoclipboard1 = PopupMenu1->addAction(QStringLiteral("&Copiar o gráfico para o 'Clipboard'"));
+    Copiarogrficoparaoclipboard1->setObjectName(QStringLiteral("Copiarogrficoparaoclipboard1"));
+    N4 = PopupMenu1->addSeparator();
+    N4->setObjectName(QStringLiteral("N4"));
+    Grficocomcoordenadas1 = PopupMenu1->addAction(QStringLiteral("&Gráfico com coordenadas"));
+    Grficocomcoordenadas1->setObjectName(QStringLiteral("Grficocomcoordenadas1"));
+    Grficocomcoordenadas1->setEnabled(false);
+
+    auto wire = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    wire(Copiarogrficoparaoclipboard1, &QAction::triggered, &TForm1::Copiarogrficoparaoclipboard1Click);
+    wire(SpeedButton35, &QToolButton::clicked, &TForm1::SpeedButton35Click);
+    wire(SpeedButton30, &QToolButton::clicked, &TForm1::SpeedButton30Click);
+    wire(SpeedButton31, &QToolButton::clicked, &TForm1::SpeedButton31Click);
+    wire(SpeedButton34, &QToolButton::clicked, &TForm1::SpeedButton34Click);
+    connect(Image1, &ChartImage::releasedAt, this, [this](Qt::MouseButton button, const QPoint &pos) {
+        RunGuarded([this, button, pos] { Image1MouseUp(button, pos); });
+    });
+    // The picture comes after the table it is drawn from.
+    setTabOrder(Grid ? static_cast<QWidget *>(Grid) : CheckBox3, Image1);
+    setTabOrder(Image1, RichEdit1);
+    // From the keyboard the menu opens as a right click at the picture's corner would.
+    connect(Image1, &ChartImage::menuKeyPressed, this,
+            [this] { RunGuarded([this] { Image1MouseUp(Qt::RightButton, QPoint()); }); });
+}
+
+void TForm1::ShowChart(const ChartResult &chart)
+{
+    if (!chart.drawn())
+        return;
+    Image1->show();
+    Image1->setPicture(chart.picture, chart.description);
+    ScrollInfoToEnd();
+}
+
+// The window's outer corner plus the picture's place in the client area.
+void TForm1::Image1MouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    if (button != Qt::RightButton)
+        return;
+    PopupMenu1->popup(frameGeometry().topLeft() + Image1->pos() + pos + QPoint(3, 15));
+}
+
+void TForm1::SpeedButton35Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    EmptyChartPicture();
+}
+
+void TForm1::SpeedButton30Click() { RichEdit1->clear(); }
+
+void TForm1::Copiarogrficoparaoclipboard1Click()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (!Image1->isEmpty())
+        clipboard->setImage(Image1->picture());
+}
+
+void TForm1::SpeedButton31Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    ShowChart(DrawBarChart(table, Ticks(*this), Image1->size(), beeper(), infoPanel()));
+}
+
+void TForm1::SpeedButton34Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    ShowChart(DrawHistogram(table, Ticks(*this), Image1->size(), beeper(), infoPanel()));
+}

@@ -1,0 +1,60 @@
+#include "ui/ChartImage.h"
+#include "ui/MenuKey.h"
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace numivo {
+
+ChartImage::ChartImage(QWidget *parent) : ClickLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its menu opens on the release of the right button and on the menu keys only.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Gráfico"));
+}
+
+void ChartImage::setPicture(const QImage &picture, const QString &description)
+{
+    m_picture = picture;
+    setAccessibleDescription(description);
+    if (picture.isNull())
+        clear();
+    else
+        setPixmap(QPixmap::fromImage(picture));
+}
+
+void ChartImage::clearPicture() { setPicture(QImage()); }
+
+void ChartImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    ClickLabel::mouseReleaseEvent(event);
+    emit releasedAt(event->button(), event->position().toPoint());
+}
+
+void ChartImage::keyPressEvent(QKeyEvent *event)
+{
+    if (IsMenuKey(*event)) {
+        emit menuKeyPressed();
+        event->accept();
+        return;
+    }
+    ClickLabel::keyPressEvent(event);
+}
+
+void ChartImage::paintEvent(QPaintEvent *event)
+{
+    ClickLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Keyboard users see where they are; the chart's own pixels stay as drawn.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+} // namespace numivo
