@@ -113,7 +113,7 @@ private slots:
         f.click(QStringLiteral("SpeedButton19"));
         QCOMPARE(FocusStops(f.window.get()),
                  (QStringList{"CheckBox1=Coluna 1", "CheckBox2=Coluna 2", "CheckBox3=Coluna 3", "Grid=Tabela de dados",
-                              "RichEdit1=Informações"}));
+                              "Image1=Gráfico", "RichEdit1=Informações"}));
     }
 };
 
