@@ -96,6 +96,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     move(74, 153);
     qApp->installEventFilter(this);
     RunGuarded([this] { FormCreate(); });
+    m_created = true;
 }
 
 TForm1::~TForm1()
@@ -346,6 +347,10 @@ void TForm1::CreateControls()
 
 void TForm1::RunGuarded(const std::function<void()> &handler)
 {
+    // No handler runs before the start state, even where something (a screen
+    // reader) drives the window before the window system reports it active.
+    if (m_created)
+        FirstActivation();
     QString message;
     try {
         handler();
@@ -413,6 +418,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
+    // A mode already chosen stays, whole: size, ticks, keys and menu items agree.
+    const bool graphic = GraphicMode != 0;
     for (QAction *action : {Novo1, Abrir1, Gravar1, Imprimir1})
         action->setEnabled(false);
     if (Copiarvaloresparaoclipboard1)
@@ -423,8 +430,7 @@ void TForm1::FormActivate()
     table.writeHeadings();
     // The decimal comma is built into every conversion of the engine.
     m_calculator.Reset();
-    GraphicMode = 0;
-    ApplyClientSize(StandardClientSize);
+    EnterMode(graphic);
     RefreshDisplay();
 }
 

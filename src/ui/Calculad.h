@@ -226,6 +226,7 @@ private:
     } m_infoPanel;
     numivo::Calculator m_calculator;
     bool m_activated = false;
+    bool m_created = false;
     // Focus policies of the graphic-area controls while the Standard mode hides them.
     QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_parkedFocus;
     QPointer<QWidget> m_graphicFocus;

@@ -8,6 +8,7 @@
 #include "ui/SomaCol.h"
 #include "ui/desvpadr.h"
 #include "ui/duaslistas.h"
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +97,51 @@ private slots:
         f.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         verifyMode(true);
+    }
+
+    // Whatever switched the mode before the first activation, the window ends
+    // up whole in that mode, with the start state made.
+    void modeBeforeFirstActivation_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("graphic");
+        QTest::newRow("mode key") << "click" << true;
+        QTest::newRow("mode key pressed by a screen reader") << "press" << true;
+        QTest::newRow("Gráfica by a screen reader") << "menu" << true;
+        QTest::newRow("mode handler outside the guard") << "handler" << true;
+        QTest::newRow("there and back") << "handler twice" << false;
+    }
+    void modeBeforeFirstActivation()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, graphic);
+        f.close();
+        f.window = std::make_unique<TForm1>();
+        f.window->setBeeper(&f.beeper);
+        TForm1 &w = *f.window;
+        QCOMPARE(w.table.cell(1, 0), QString()); // not activated yet
+        if (how == QLatin1String("click")) {
+            w.SpeedButton19->click();
+        } else if (how == QLatin1String("press")) {
+            QAccessibleInterface *key = QAccessible::queryAccessibleInterface(w.SpeedButton19);
+            QVERIFY(key && key->actionInterface());
+            key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else if (how == QLatin1String("menu")) {
+            w.Grfica1->trigger();
+        } else {
+            w.SpeedButton19Click();
+            if (how == QLatin1String("handler twice"))
+                w.SpeedButton19Click();
+        }
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.table.cell(1, 0), QStringLiteral("Coluna 1"));
+        QCOMPARE(w.table.cell(0, 200), QStringLiteral("200"));
+        verifyMode(graphic);
+        // and it still switches as usual
+        f.click("SpeedButton19");
+        verifyMode(!graphic);
     }
 
     void controlsInPlace_data()
