@@ -91,6 +91,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     }
     CreateChartControls();
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
+    CreateStatsControls();
     m_graphicFocus = CheckBox1;
 
     move(74, 153);

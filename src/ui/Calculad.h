@@ -29,6 +29,7 @@ class RoundSquare;
 class ClickLabel;
 class AnimatedPicture;
 struct ChartResult;
+struct StatResult;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -193,6 +194,21 @@ public:
     void Copiarogrficoparaoclipboard1Click();
     void SpeedButton31Click(); // bar chart
     void SpeedButton34Click(); // histogram
+
+    // ---- statistics (Calculad_stats.cpp) ----
+    qint8 ColumnChoice = 0; // column of the one-column standard deviation
+    // Connects the statistics buttons and the totals item; called once by the constructor.
+    void CreateStatsControls();
+    void SpeedButton24Click(); // mean
+    void SpeedButton22Click(); // median
+    void SpeedButton37Click(); // mean of a frequency table
+    void SpeedButton38Click(); // median of a frequency table
+    void SpeedButton27Click(); // standard deviation
+    void SpeedButton36Click(); // sort
+    void SpeedButton39Click(); // column totals
+    void Somadascolunas1Click();
+    // A statistic's result on the display, or its message box.
+    void ShowStatResult(const numivo::StatResult &result);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,4 +1,5 @@
 #include "ui/Controls.h"
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -140,6 +141,14 @@ void GroupFrame::paintEvent(QPaintEvent *)
     painter.fillRect(titleRect, palette().color(QPalette::Window));
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(titleRect, Qt::AlignCenter, title());
+}
+
+QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place)
+{
+    auto *box = new QCheckBox(QStringLiteral("Coluna %1").arg(column), parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(place);
+    return box;
 }
 
 } // namespace numivo

@@ -108,3 +108,12 @@ protected:
 };
 
 } // namespace numivo
+
+class QCheckBox;
+
+namespace numivo {
+
+// A "Coluna n" check box of a column selection dialog, named and placed.
+QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place);
+
+} // namespace numivo

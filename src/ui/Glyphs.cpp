@@ -1,4 +1,5 @@
 #include "ui/Glyphs.h"
+#include <QEvent>
 #include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
@@ -140,6 +141,27 @@ void paintGlyph(QPainter &p, Glyph glyph, int w, int h, const Inks &k)
     case Glyph::Cancel:
         cross(p, QRectF(w * 0.2, h * 0.2, w * 0.6, h * 0.6), k.red, 2.5);
         break;
+    case Glyph::SampleDeviation:
+    case Glyph::PopulationDeviation: {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setBold(true);
+        font.setItalic(true);
+        font.setPixelSize(int(h * 0.95));
+        p.setFont(font);
+        p.setPen(k.blue);
+        const QFontMetricsF metrics(font);
+        const QString sub = glyph == Glyph::SampleDeviation ? QStringLiteral("n-1") : QStringLiteral("n");
+        QFont small = font;
+        small.setItalic(false);
+        small.setPixelSize(int(h * 0.5));
+        const qreal sWidth = metrics.horizontalAdvance(QLatin1Char('S'));
+        const qreal subWidth = QFontMetricsF(small).horizontalAdvance(sub);
+        const qreal x = (w - sWidth - subWidth - 1) / 2;
+        p.drawText(QPointF(x, h * 0.8), QStringLiteral("S"));
+        p.setFont(small);
+        p.drawText(QPointF(x + sWidth + 1, h - 1), sub);
+        break;
+    }
     }
 }
 
@@ -173,12 +195,51 @@ QIcon GlyphIcon(Glyph glyph, QSize size)
     return icon;
 }
 
-QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place)
+QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place,
+                         Drawn drawn)
 {
-    auto *button = new QPushButton(GlyphIcon(glyph, QSize(16, 16)), caption, parent);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
+    if (drawn == Drawn::WhenShown)
+        SetGlyphWhenShown(button, glyph, QSize(16, 16));
+    else
+        button->setIcon(GlyphIcon(glyph, QSize(16, 16)));
     return button;
+}
+
+namespace {
+
+class GlyphOnShow : public QObject {
+public:
+    GlyphOnShow(QAbstractButton *button, Glyph glyph, QSize size) : QObject(button), m_glyph(glyph), m_size(size)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *button = static_cast<QAbstractButton *>(watched);
+            button->setIcon(GlyphIcon(m_glyph, m_size));
+            button->setIconSize(m_size);
+            button->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    Glyph m_glyph;
+    QSize m_size;
+};
+
+} // namespace
+
+void SetGlyphWhenShown(QAbstractButton *button, Glyph glyph, QSize size)
+{
+    new GlyphOnShow(button, glyph, size);
 }
 
 } // namespace numivo

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QAbstractButton;
 class QPushButton;
 class QWidget;
 
@@ -22,11 +23,19 @@ enum class Glyph {
     Histogram,
     Ok,          // green tick
     Cancel,      // red cross
+    SampleDeviation,     // a blue S with the subscript n-1
+    PopulationDeviation, // a blue S with the subscript n
 };
 
 QIcon GlyphIcon(Glyph glyph, QSize size);
 
 // A dialog's push button with its tick or cross picture, named and placed.
-QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place);
+enum class Drawn { Now, WhenShown };
+QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place,
+                         Drawn drawn = Drawn::Now);
+
+// Gives the button its picture when it is first shown, so windows created at
+// start-up draw nothing until they are used.
+void SetGlyphWhenShown(QAbstractButton *button, Glyph glyph, QSize size);
 
 } // namespace numivo

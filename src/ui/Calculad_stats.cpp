@@ -1,0 +1,133 @@
+// The statistics handlers of the main window: each shows its dialog, runs the
+// statistic over the table and puts the result on the display. Errors go to
+// RunGuarded.
+#include "stats/Statistics.h"
+#include "ui/Calculad.h"
+#include "ui/Controls.h"
+#include "ui/SomaCol.h"
+#include "ui/desvpadr.h"
+#include "ui/duaslistas.h"
+#include "ui/escolha.h"
+
+#include <QMenu>
+#include <QMessageBox>
+
+using namespace numivo;
+
+namespace {
+
+bool IsOneColumnOrAll(int code) { return code == 100 || code == 20 || code == 3 || code == Selection::AllThree; }
+
+// "Seleccione", shared by the mean and the median: its selection code.
+int ChooseColumns(TForm1 *window)
+{
+    if (!TwoLists)
+        TwoLists = new TTwoLists(window);
+    return TwoLists->exec();
+}
+
+} // namespace
+
+void TForm1::CreateStatsControls()
+{
+    const std::pair<SpeedButton *, void (TForm1::*)()> buttons[] = {
+        {SpeedButton24, &TForm1::SpeedButton24Click}, {SpeedButton22, &TForm1::SpeedButton22Click},
+        {SpeedButton37, &TForm1::SpeedButton37Click}, {SpeedButton38, &TForm1::SpeedButton38Click},
+        {SpeedButton27, &TForm1::SpeedButton27Click}, {SpeedButton36, &TForm1::SpeedButton36Click},
+        {SpeedButton39, &TForm1::SpeedButton39Click},
+    };
+    for (const auto &[button, click] : buttons)
+        connect(button, &QToolButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+    connect(Somadascolunas1, &QAction::triggered, this, [this] { RunGuarded([this] { Somadascolunas1Click(); }); });
+}
+
+void TForm1::ShowStatResult(const StatResult &result)
+{
+    switch (result.show) {
+    case StatResult::Show::Nothing:
+        break;
+    case StatResult::Show::Entry:
+        m_calculator.PlaceResult(result.value);
+        RefreshDisplay();
+        break;
+    case StatResult::Show::LowerLine:
+        m_calculator.SetLowerLine(FloatToStr(result.value));
+        RefreshDisplay();
+        break;
+    case StatResult::Show::InsufficientData: {
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QStringLiteral("Dados Insuficientes..."), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("InsufficientData"));
+        box.exec();
+        break;
+    }
+    }
+    if (result.scrollPanel)
+        ScrollInfoToEnd();
+}
+
+// ---------------------------------------------------------------- mean and median
+
+void TForm1::SpeedButton24Click()
+{
+    const int code = ChooseColumns(this);
+    if (IsOneColumnOrAll(code))
+        ShowStatResult(MeanCommand(table, code, beeper(), infoPanel()));
+    else
+        SpeedButton37Click();
+}
+
+void TForm1::SpeedButton22Click()
+{
+    const int code = ChooseColumns(this);
+    if (IsOneColumnOrAll(code))
+        ShowStatResult(MedianCommand(table, code, beeper(), infoPanel()));
+    else
+        SpeedButton38Click();
+}
+
+// The frequency tables read the code the "Seleccione" dialog was left with.
+void TForm1::SpeedButton37Click()
+{
+    const int code = TwoLists ? TwoLists->result() : Selection::Closed;
+    ShowStatResult(FrequencyMean(table, code, beeper(), infoPanel()));
+}
+
+void TForm1::SpeedButton38Click()
+{
+    const int code = TwoLists ? TwoLists->result() : Selection::Closed;
+    ShowStatResult(FrequencyMedian(table, code, beeper(), infoPanel()));
+}
+
+// ---------------------------------------------------------------- standard deviation
+
+void TForm1::SpeedButton27Click()
+{
+    if (!Desvio)
+        Desvio = new TDesvio(this);
+    const int code = Desvio->exec();
+    const int kind = Desvio->DeviationKind;
+    if (code == 100 || code == 20 || code == 3)
+        ColumnChoice = qint8(code == 100 ? 1 : code == 20 ? 2 : 3);
+    ShowStatResult(DeviationCommand(table, code, kind, beeper(), infoPanel()));
+}
+
+// ---------------------------------------------------------------- sort and totals
+
+void TForm1::SpeedButton36Click()
+{
+    if (!Escolher)
+        Escolher = new TEscolher(this);
+    Escolher->setWindowTitle(QStringLiteral("Ordenar colunas"));
+    SortColumns(table, Escolher->exec(), beeper(), infoPanel());
+}
+
+void TForm1::SpeedButton39Click()
+{
+    if (!SomaDasColunas)
+        SomaDasColunas = new TSomaDasColunas(this);
+    SomaDasColunas->setSource(&table, &beeper(), &infoPanel(),
+                              [this](const std::function<void()> &sum) { RunGuarded(sum); });
+    SomaDasColunas->exec();
+}
+
+void TForm1::Somadascolunas1Click() { SpeedButton39Click(); }

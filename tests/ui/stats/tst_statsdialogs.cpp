@@ -1,0 +1,248 @@
+// The column selection dialogs of the statistics and the totals dialog, driven
+// as a user would.
+#include "core/Report.h"
+#include "table/DataTable.h"
+#include "ui/Controls.h"
+#include "ui/SomaCol.h"
+#include "ui/desvpadr.h"
+#include "ui/duaslistas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+// Runs `user` once the dialog is up, then returns exec()'s result; -1 when
+// the dialog had to be ended because `user` left it open.
+int execWith(QDialog *dialog, const std::function<void()> &user)
+{
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->activateWindow();
+        (void)QTest::qWaitForWindowActive(dialog);
+        user();
+        if (dialog->isVisible())
+            dialog->done(-1);
+    });
+    return dialog->exec();
+}
+
+void setTicks(QCheckBox *one, QCheckBox *two, QCheckBox *three, const QString &ticks)
+{
+    one->setChecked(ticks.contains(u'1'));
+    two->setChecked(ticks.contains(u'2'));
+    three->setChecked(ticks.contains(u'3'));
+}
+
+struct Recorder : numivo::Beeper, numivo::InfoPanel {
+    QStringList events;
+    void beep() override { events << QStringLiteral("beep"); }
+    void appendLine(const QString &line) override { events << line; }
+};
+
+} // namespace
+
+class TestStatsDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoListsLayout()
+    {
+        TTwoLists dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Seleccione"));
+        QCOMPARE(dialog.size(), QSize(130, 165));
+        QCOMPARE(dialog.pos(), QPoint(269, 191));
+        QCOMPARE(dialog.Bevel1->geometry(), QRect(9, 6, 112, 94));
+        QCOMPARE(dialog.CheckBox1->geometry(), QRect(33, 18, 64, 17));
+        QCOMPARE(dialog.CheckBox3->text(), QStringLiteral("Coluna 3"));
+        QCOMPARE(dialog.BitBtn1->geometry(), QRect(15, 123, 43, 25));
+        QCOMPARE(dialog.BitBtn2->geometry(), QRect(72, 123, 43, 25));
+        QVERIFY(dialog.BitBtn1->isDefault());
+        QCOMPARE(dialog.BitBtn1->accessibleName(), QStringLiteral("Aceitar"));
+        QCOMPARE(dialog.BitBtn2->accessibleName(), QStringLiteral("Cancelar"));
+        QCOMPARE(dialog.BitBtn2->toolTip(), QStringLiteral("Cancelar"));
+        for (QCheckBox *box : {dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3})
+            QVERIFY(!box->isChecked());
+        // Nothing is drawn before the dialog is first shown.
+        QVERIFY(dialog.BitBtn1->icon().isNull());
+        (void)execWith(&dialog, [&] { QVERIFY(!dialog.BitBtn1->icon().isNull()); });
+    }
+
+    void twoListsCodes_data()
+    {
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("code");
+        QTest::newRow("column 1") << "1" << "ok" << 100;
+        QTest::newRow("column 2") << "2" << "ok" << 20;
+        QTest::newRow("column 3") << "3" << "ok" << 3;
+        QTest::newRow("columns 1 and 2") << "12" << "ok" << 120;
+        QTest::newRow("columns 1 and 3") << "13" << "ok" << 103;
+        QTest::newRow("columns 2 and 3") << "23" << "ok" << 23;
+        QTest::newRow("all three") << "123" << "ok" << 123;
+        QTest::newRow("Enter") << "2" << "enter" << 20;
+        QTest::newRow("Cancelar") << "1" << "cancel" << 4;
+        QTest::newRow("Esc") << "1" << "escape" << 4;
+        QTest::newRow("closed by the window system") << "1" << "close" << 2;
+        QTest::newRow("none ticked stays open") << "" << "ok" << -1;
+    }
+    void twoListsCodes()
+    {
+        QFETCH(QString, ticks);
+        QFETCH(QString, action);
+        QFETCH(int, code);
+        TTwoLists dialog;
+        setTicks(dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3, ticks);
+        const int result = execWith(&dialog, [&] {
+            if (action == QLatin1String("ok"))
+                QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            else if (action == QLatin1String("cancel"))
+                QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+            else if (action == QLatin1String("enter"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else if (action == QLatin1String("escape"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                dialog.close();
+        });
+        QCOMPARE(result, code);
+        if (code > 0)
+            QCOMPARE(dialog.result(), code); // still there for the frequency tables
+    }
+
+    void twoListsKeepsTicks()
+    {
+        TTwoLists dialog;
+        QCOMPARE(execWith(&dialog, [&] {
+                     QTest::mouseClick(dialog.CheckBox3, Qt::LeftButton, {}, QPoint(5, 8));
+                     QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+                 }),
+                 3);
+        QCOMPARE(execWith(&dialog, [&] { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }), 3);
+        QVERIFY(dialog.CheckBox3->isChecked());
+    }
+
+    void desvioLayout()
+    {
+        TDesvio dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Desvio padrão"));
+        QCOMPARE(dialog.RadioGroup1->title(), QStringLiteral("Seleccione"));
+        QCOMPARE(dialog.RadioGroup1->geometry(), QRect(6, 9, 211, 109));
+        QCOMPARE(dialog.CheckBox2->geometry(), QRect(75, 60, 97, 17));
+        QCOMPARE(dialog.SpeedButton1->geometry(), QRect(6, 138, 64, 40));
+        QCOMPARE(dialog.SpeedButton2->geometry(), QRect(75, 138, 64, 40));
+        QCOMPARE(dialog.BitBtn1->geometry(), QRect(144, 138, 75, 40));
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(dialog.SpeedButton1->accessibleName(), QStringLiteral("Desvio padrão da amostra"));
+        QCOMPARE(dialog.SpeedButton2->accessibleName(), QStringLiteral("Desvio padrão da população"));
+        QCOMPARE(dialog.DeviationKind, 0);
+        QVERIFY(dialog.SpeedButton1->icon().isNull());
+        (void)execWith(&dialog, [&] {
+            QVERIFY(!dialog.SpeedButton1->icon().isNull());
+            QVERIFY(!dialog.SpeedButton2->icon().isNull());
+        });
+    }
+
+    void desvioCodes_data()
+    {
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sample, column 1") << "1" << "sample" << 100 << 1;
+        QTest::newRow("population, column 3") << "3" << "population" << 3 << 2;
+        QTest::newRow("population, columns 1 and 2") << "12" << "population" << 120 << 2;
+        QTest::newRow("sample, columns 2 and 3") << "23" << "sample" << 23 << 1;
+        QTest::newRow("all three") << "123" << "sample" << 123 << 1;
+        QTest::newRow("none ticked stays open, kind kept") << "" << "population" << -1 << 2;
+        QTest::newRow("Cancelar") << "1" << "cancel" << 2 << 0;
+        QTest::newRow("Esc") << "1" << "escape" << 2 << 0;
+        QTest::newRow("closed") << "1" << "close" << 2 << 0;
+        QTest::newRow("kind by keyboard") << "2" << "space on population" << 20 << 2;
+    }
+    void desvioCodes()
+    {
+        QFETCH(QString, ticks);
+        QFETCH(QString, action);
+        QFETCH(int, code);
+        QFETCH(int, kind);
+        TDesvio dialog;
+        setTicks(dialog.CheckBox1, dialog.CheckBox2, dialog.CheckBox3, ticks);
+        const int result = execWith(&dialog, [&] {
+            if (action == QLatin1String("sample"))
+                QTest::mouseClick(dialog.SpeedButton1, Qt::LeftButton);
+            else if (action == QLatin1String("population"))
+                QTest::mouseClick(dialog.SpeedButton2, Qt::LeftButton);
+            else if (action == QLatin1String("cancel"))
+                QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            else if (action == QLatin1String("escape"))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else if (action == QLatin1String("close"))
+                dialog.close();
+            else {
+                dialog.SpeedButton2->setFocus();
+                QTest::keyClick(dialog.SpeedButton2, Qt::Key_Space);
+            }
+        });
+        QCOMPARE(result, code);
+        QCOMPARE(dialog.DeviationKind, kind);
+    }
+
+    // Each showing recomputes from the table; labels read with their column.
+    void totalsDialog()
+    {
+        numivo::DataTable table;
+        table.setCell(1, 1, QStringLiteral("1,25"));
+        table.setCell(1, 2, QStringLiteral("2,5"));
+        table.setCell(2, 1, QStringLiteral("0,1"));
+        table.setCell(2, 2, QStringLiteral("0,05"));
+        Recorder recorder;
+        QStringList guarded;
+        TSomaDasColunas dialog;
+        dialog.setSource(&table, &recorder, &recorder, [&](const std::function<void()> &sum) {
+            try {
+                sum();
+            } catch (const std::exception &error) {
+                guarded << QString::fromUtf8(error.what());
+            }
+        });
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Soma das Colunas"));
+        QCOMPARE(dialog.BitBtn1->geometry(), QRect(62, 112, 75, 25));
+        QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Aceitar"));
+        QCOMPARE(dialog.Label1->text(), QStringLiteral("Coluna 1:"));
+        QVERIFY(dialog.Label1->width() >= dialog.Label1->sizeHint().width());
+        (void)execWith(&dialog, [&] { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); });
+        QCOMPARE(dialog.Label4->text(), QStringLiteral("3,8"));
+        QCOMPARE(dialog.Label5->text(), QStringLiteral("0,2"));
+        QCOMPARE(dialog.Label6->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.Label4->accessibleName(), QStringLiteral("Coluna 1: 3,8"));
+        QCOMPARE(dialog.Label6->accessibleName(), QStringLiteral("Coluna 3: 0"));
+        QCOMPARE(dialog.Label4->pos(), QPoint(82, 26));
+        QCOMPARE(dialog.Label6->pos(), QPoint(82, 66));
+        QVERIFY(dialog.Label4->width() >= dialog.Label4->sizeHint().width());
+        QCOMPARE(dialog.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(dialog.Label4->font().bold());
+        QCOMPARE(recorder.events, (QStringList{"beep", "A coluna seleccionada tem que ter, pelo menos, uma entrada."}));
+
+        // A sum beyond the double range goes to the guard; its column reads "0".
+        table.setCell(3, 1, QStringLiteral("-1"));
+        table.setCell(3, 2, QStringLiteral("-1,5"));
+        table.setCell(1, 1, QStringLiteral("1E400"));
+        recorder.events.clear();
+        (void)execWith(&dialog, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        QCOMPARE(guarded, QStringList{"Floating point overflow"});
+        QCOMPARE(dialog.Label4->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.Label5->text(), QStringLiteral("0,2"));
+        QCOMPARE(dialog.Label6->text(), QStringLiteral("-2,5"));
+        QVERIFY(recorder.events.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStatsDialogs)
+#include "tst_statsdialogs.moc"
