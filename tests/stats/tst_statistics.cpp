@@ -371,6 +371,45 @@ private slots:
             QCOMPARE(FloatToStr(result.value), FloatToStr(ExpandedMedian(values, frequencies)));
         }
     }
+
+    // Whatever the cells hold, every command either shows a finite number,
+    // writes its messages or raises one of the program's errors.
+    void anyTableIsHandled()
+    {
+        const QStringList pool{QString(), " ", "0", "-0", "1", "-1", "2,5", "1E4000", "-1E4000", "1E-4000",
+                               "1E308", "2147483648", "-2147483649", "0,5", "abc", "1.5", "+7", "1e3"};
+        const int codes[] = {0, 2, 3, 4, 20, 23, 100, 103, 120, 123};
+        QRandomGenerator random(13);
+        for (int round = 0; round < 300; ++round) {
+            DataTable grid;
+            const int rows = 1 + random.bounded(6);
+            for (int c = 1; c <= 3; ++c)
+                for (int r = 1; r <= rows; ++r)
+                    grid.setCell(c, r, pool[random.bounded(pool.size())]);
+            Recorder recorder;
+            auto check = [&](const std::function<StatResult()> &command) {
+                try {
+                    const StatResult result = command();
+                    if (result.show == StatResult::Show::Entry || result.show == StatResult::Show::LowerLine)
+                        QVERIFY(std::isfinite(result.value) && !FloatToStr(result.value).isEmpty());
+                } catch (const Error &) {
+                }
+            };
+            for (int code : codes) {
+                check([&] { return MeanCommand(grid, code, recorder, recorder); });
+                check([&] { return MedianCommand(grid, code, recorder, recorder); });
+                for (int kind : {0, 1, 2})
+                    check([&] { return DeviationCommand(grid, code, kind, recorder, recorder); });
+            }
+            try {
+                for (int c = 1; c <= 3; ++c)
+                    QVERIFY(!ColumnTotal(grid, c, ".", recorder, recorder).isEmpty());
+            } catch (const Error &) {
+            }
+            // Sorting never fails: the values it writes back came from the cells.
+            SortColumns(grid, 2 + random.bounded(3), recorder, recorder);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStatistics)
