@@ -34,10 +34,10 @@ QStringList LineChartExplanation(bool centred, int WithCoordinates)
     return lines;
 }
 
-std::optional<QImage> LineChart(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
-                                Beeper &beeper, InfoPanel &panel)
+ChartResult LineChart(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
+                      Beeper &beeper, InfoPanel &panel)
 {
-    return PointChart(table, ticked, size, beeper, panel, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
+    return PointChart(table, ticked, size, beeper, panel, LineChartTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
         if (series.centred)
             DrawLineChartCentred(canvas, series.points, WithCoordinates);
         else

@@ -12,7 +12,7 @@ void DrawLineChartCentred(Canvas &canvas, const QVector<ChartPoint> &points, int
 QStringList LineChartExplanation(bool centred, int WithCoordinates);
 
 // See PointChart().
-std::optional<QImage> LineChart(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
-                                Beeper &beeper, InfoPanel &panel);
+ChartResult LineChart(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
+                      Beeper &beeper, InfoPanel &panel);
 
 } // namespace numivo

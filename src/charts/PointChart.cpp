@@ -87,14 +87,11 @@ std::optional<PointSeries> ReadPointSeries(const DataTable &table, const ColumnT
         panel.appendLine(line);
         return std::optional<PointSeries>();
     };
-    if (std::count(ticked.begin(), ticked.end(), true) != 2)
+    const ChartSelection selection = TickedColumns(ticked);
+    if (selection.count != 2)
         return refuse(TwoColumnsMessage);
-    int xColumn = 0;
-    int yColumn = 0;
-    for (int column = 1; column <= 3; ++column) {
-        if (ticked[column - 1])
-            (xColumn == 0 ? xColumn : yColumn) = column;
-    }
+    const int xColumn = selection.first;
+    const int yColumn = selection.second;
     for (int column : {xColumn, yColumn}) {
         if (ReportColumnStatus(1, ValidateColumn(table, column), beeper, panel) > 0)
             return {};
@@ -113,7 +110,7 @@ std::optional<PointSeries> ReadPointSeries(const DataTable &table, const ColumnT
     PointSeries series;
     series.centred = std::any_of(xs.begin(), xs.end(), negative) || std::any_of(ys.begin(), ys.end(), negative);
     if (!FitsLayout(xs, ys, series.centred))
-        return refuse(TooLargeMessage);
+        return refuse(ValuesTooLargeLine);
 
     series.points.resize(n);
     for (int i = 0; i < n; ++i)
@@ -241,18 +238,20 @@ QStringList CoordinatesHint(int WithCoordinates)
             QString()};
 }
 
-std::optional<QImage> PointChart(const DataTable &table, const ColumnTicks &ticked, QSize size, Beeper &beeper,
-                                 InfoPanel &panel, const DrawPointChart &draw)
+ChartResult PointChart(const DataTable &table, const ColumnTicks &ticked, QSize size, Beeper &beeper,
+                       InfoPanel &panel, const QString &title, const DrawPointChart &draw)
 {
     const std::optional<PointSeries> series = ReadPointSeries(table, ticked, beeper, panel);
     if (!series)
-        return std::nullopt;
+        return {};
     ImageCanvas canvas(size.width(), size.height());
     const QStringList explanation = draw(canvas, *series);
     beeper.beep();
     for (const QString &line : explanation)
         panel.appendLine(line);
-    return canvas.finish();
+    const ChartSelection selection = TickedColumns(ticked);
+    return {canvas.finish(), ChartDescription(title, {QStringLiteral("x: ") + table.cell(selection.first, 0),
+                                                      QStringLiteral("y: ") + table.cell(selection.second, 0)})};
 }
 
 } // namespace numivo

@@ -5,15 +5,10 @@
 // in the first quadrant of a scaled grid; with any negative value they sit
 // about a fixed centre. The two charts differ only in title, segments and text.
 #include "charts/Canvas.h"
+#include "charts/ChartCommand.h"
 #include "core/Numbers.h"
-#include "core/Report.h"
-#include "table/DataTable.h"
 
-#include <QImage>
-#include <QSize>
-#include <QStringList>
 #include <QVector>
-#include <array>
 #include <functional>
 #include <optional>
 
@@ -30,9 +25,6 @@ struct PointSeries {
     QVector<ChartPoint> points;
     bool centred = false; // a value below zero in either column
 };
-
-// CheckBox1 to CheckBox3.
-using ColumnTicks = std::array<bool, 3>;
 
 // Column choice, column checks, equal counts and the 32-bit range of the
 // layout the values call for. When the columns cannot be charted, beeps and
@@ -57,16 +49,14 @@ QStringList CoordinatesHint(int WithCoordinates);
 
 // Reads the columns and, when they pass, draws on a fresh white bitmap of
 // `size` through `draw`, beeps once and appends the lines `draw` gives back.
-// Gives the new picture, or nothing when refused (the refusal has beeped and
-// written).
+// The picture is described by `title` and the two columns; it is null when
+// refused (the refusal has beeped and written).
 using DrawPointChart = std::function<QStringList(Canvas &canvas, const PointSeries &series)>;
-std::optional<QImage> PointChart(const DataTable &table, const ColumnTicks &ticked, QSize size, Beeper &beeper,
-                                 InfoPanel &panel, const DrawPointChart &draw);
+ChartResult PointChart(const DataTable &table, const ColumnTicks &ticked, QSize size, Beeper &beeper,
+                       InfoPanel &panel, const QString &title, const DrawPointChart &draw);
 
 // The refusals of these charts that the column checks do not give.
 inline const QString TwoColumnsMessage = QStringLiteral("Tem que seleccionar 2 colunas.");
 inline const QString SameCountMessage = QStringLiteral("As duas colunas têm que ter o mesmo nº de entradas...");
-inline const QString TooLargeMessage =
-    QStringLiteral("Os valores são demasiado grandes para este gráfico.");
 
 } // namespace numivo

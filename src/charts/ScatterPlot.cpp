@@ -29,10 +29,10 @@ QStringList ScatterPlotExplanation(int WithCoordinates)
         + CoordinatesHint(WithCoordinates);
 }
 
-std::optional<QImage> ScatterPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
-                                  Beeper &beeper, InfoPanel &panel)
+ChartResult ScatterPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
+                        Beeper &beeper, InfoPanel &panel)
 {
-    return PointChart(table, ticked, size, beeper, panel, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
+    return PointChart(table, ticked, size, beeper, panel, ScatterPlotTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
         if (series.centred)
             DrawScatterPlotCentred(canvas, series.points, WithCoordinates);
         else

@@ -12,7 +12,7 @@ void DrawScatterPlotCentred(Canvas &canvas, const QVector<ChartPoint> &points, i
 QStringList ScatterPlotExplanation(int WithCoordinates);
 
 // See PointChart().
-std::optional<QImage> ScatterPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
-                                  Beeper &beeper, InfoPanel &panel);
+ChartResult ScatterPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
+                        Beeper &beeper, InfoPanel &panel);
 
 } // namespace numivo

@@ -194,6 +194,14 @@ public:
     void Copiarogrficoparaoclipboard1Click();
     void SpeedButton31Click(); // bar chart
     void SpeedButton34Click(); // histogram
+    void SpeedButton32Click(); // line chart
+    void SpeedButton33Click(); // scatter plot
+    // Redraws the last line chart or scatter plot with or without coordinates.
+    void Grficocomcoordenadas1Click();
+    // Each sets LastChart and offers the other form on the toggle, also when
+    // the columns are then refused.
+    void DrawLineChart(int WithCoordinates);
+    void DrawScatterPlot(int WithCoordinates);
 
     // ---- statistics (Calculad_stats.cpp) ----
     qint8 ColumnChoice = 0; // column of the one-column standard deviation

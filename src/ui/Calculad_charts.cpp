@@ -3,6 +3,8 @@
 // RunGuarded.
 #include "charts/BarChart.h"
 #include "charts/Histogram.h"
+#include "charts/LineChart.h"
+#include "charts/ScatterPlot.h"
 #include "ui/Calculad.h"
 #include "ui/ChartImage.h"
 #include "ui/Grid.h"
@@ -22,6 +24,15 @@ ColumnTicks Ticks(const TForm1 &window)
     return {window.CheckBox1->isChecked(), window.CheckBox2->isChecked(), window.CheckBox3->isChecked()};
 }
 
+// The toggle's caption names the form it offers, the other one than on screen.
+const QString OfferWithCoordinates = QStringLiteral("&Gráfico com coordenadas");
+const QString OfferWithoutCoordinates = QStringLiteral("&Gráfico sem coordenadas");
+
+void OfferOtherForm(QAction *toggle, int WithCoordinates)
+{
+    toggle->setText(WithCoordinates == 1 ? OfferWithoutCoordinates : OfferWithCoordinates);
+}
+
 } // namespace
 
 void TForm1::CreateChartControls()
@@ -32,7 +43,7 @@ void TForm1::CreateChartControls()
     Copiarogrficoparaoclipboard1->setObjectName(QStringLiteral("Copiarogrficoparaoclipboard1"));
     N4 = PopupMenu1->addSeparator();
     N4->setObjectName(QStringLiteral("N4"));
-    Grficocomcoordenadas1 = PopupMenu1->addAction(QStringLiteral("&Gráfico com coordenadas"));
+    Grficocomcoordenadas1 = PopupMenu1->addAction(OfferWithCoordinates);
     Grficocomcoordenadas1->setObjectName(QStringLiteral("Grficocomcoordenadas1"));
     Grficocomcoordenadas1->setEnabled(false);
 
@@ -44,6 +55,9 @@ void TForm1::CreateChartControls()
     wire(SpeedButton30, &QToolButton::clicked, &TForm1::SpeedButton30Click);
     wire(SpeedButton31, &QToolButton::clicked, &TForm1::SpeedButton31Click);
     wire(SpeedButton34, &QToolButton::clicked, &TForm1::SpeedButton34Click);
+    wire(SpeedButton32, &QToolButton::clicked, &TForm1::SpeedButton32Click);
+    wire(SpeedButton33, &QToolButton::clicked, &TForm1::SpeedButton33Click);
+    wire(Grficocomcoordenadas1, &QAction::triggered, &TForm1::Grficocomcoordenadas1Click);
     connect(Image1, &ChartImage::releasedAt, this, [this](Qt::MouseButton button, const QPoint &pos) {
         RunGuarded([this, button, pos] { Image1MouseUp(button, pos); });
     });
@@ -98,4 +112,34 @@ void TForm1::SpeedButton34Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
     ShowChart(DrawHistogram(table, Ticks(*this), Image1->size(), beeper(), infoPanel()));
+}
+
+void TForm1::SpeedButton32Click() { DrawLineChart(0); }
+
+void TForm1::SpeedButton33Click() { DrawScatterPlot(0); }
+
+void TForm1::DrawLineChart(int WithCoordinates)
+{
+    LastChart = 2;
+    Grficocomcoordenadas1->setEnabled(true);
+    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    ShowChart(LineChart(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
+}
+
+void TForm1::DrawScatterPlot(int WithCoordinates)
+{
+    LastChart = 1;
+    Grficocomcoordenadas1->setEnabled(true);
+    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    ShowChart(ScatterPlot(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
+}
+
+void TForm1::Grficocomcoordenadas1Click()
+{
+    const int WithCoordinates = Grficocomcoordenadas1->text() == OfferWithCoordinates ? 1 : 0;
+    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    if (LastChart == 1)
+        DrawScatterPlot(WithCoordinates);
+    else if (LastChart == 2)
+        DrawLineChart(WithCoordinates);
 }

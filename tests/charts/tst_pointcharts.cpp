@@ -32,7 +32,7 @@ struct Recorder : Beeper, InfoPanel {
 };
 
 struct Outcome {
-    std::optional<QImage> image;
+    std::optional<QImage> image; // nothing when refused
     QStringList events;
 };
 
@@ -46,8 +46,11 @@ Outcome Draw(Kind kind, const QList<QStringList> &columns, const QString &ticks,
     const ColumnTicks ticked{ticks[0] == '1', ticks[1] == '1', ticks[2] == '1'};
     Recorder recorder;
     Outcome outcome;
-    outcome.image = kind == Kind::Line ? LineChart(table, ticked, withCoordinates, ChartSize, recorder, recorder)
-                                       : ScatterPlot(table, ticked, withCoordinates, ChartSize, recorder, recorder);
+    const ChartResult chart = kind == Kind::Line
+        ? LineChart(table, ticked, withCoordinates, ChartSize, recorder, recorder)
+        : ScatterPlot(table, ticked, withCoordinates, ChartSize, recorder, recorder);
+    if (chart.drawn())
+        outcome.image = chart.picture;
     outcome.events = recorder.events;
     return outcome;
 }
@@ -150,7 +153,7 @@ private slots:
         QTest::addColumn<QStringList>("events");
         const QStringList two{"1", "2"};
         const QString beep = QStringLiteral("beep");
-        const QString tooLarge = TooLargeMessage;
+        const QString tooLarge = ValuesTooLargeLine;
         QTest::newRow("no column") << QList<QStringList>{two, two, two} << "000" << QStringList{beep, TwoColumnsMessage};
         QTest::newRow("one column") << QList<QStringList>{two, two, two} << "010" << QStringList{beep, TwoColumnsMessage};
         QTest::newRow("three columns") << QList<QStringList>{two, two, two} << "111"
@@ -211,7 +214,7 @@ private slots:
             const Outcome outcome = DrawXY(kind, xs, ys);
             QCOMPARE(bool(outcome.image), drawn);
             if (!drawn)
-                QCOMPARE(outcome.events, (QStringList{QStringLiteral("beep"), TooLargeMessage}));
+                QCOMPARE(outcome.events, (QStringList{QStringLiteral("beep"), ValuesTooLargeLine}));
         }
     }
 
@@ -671,6 +674,35 @@ private slots:
         QTest::newRow("1 and 3") << "101" << QPoint(90, 79);  // (1, 3)
         QTest::newRow("2 and 3") << "011" << QPoint(140, 79); // (2, 3)
     }
+    // What a screen reader is told: the chart and its x and y columns by their titles.
+    void description_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("line 1 and 3") << int(Kind::Line) << "101" << "Gráfico de linhas — x: Coluna 1; y: Peso";
+        QTest::newRow("scatter 2 and 3") << int(Kind::Scatter) << "011" << "Nuvem de Pontos — x: Altura; y: Peso";
+        QTest::newRow("refused") << int(Kind::Scatter) << "111" << "";
+    }
+    void description()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, ticks);
+        QFETCH(QString, description);
+        DataTable table;
+        table.writeHeadings();
+        table.setCell(2, 0, QStringLiteral("Altura"));
+        table.setCell(3, 0, QStringLiteral("Peso"));
+        for (int c = 1; c <= 3; ++c)
+            table.setCell(c, 1, QStringLiteral("1"));
+        const ColumnTicks ticked{ticks[0] == '1', ticks[1] == '1', ticks[2] == '1'};
+        Recorder recorder;
+        const ChartResult chart = Kind(kind) == Kind::Line
+            ? LineChart(table, ticked, 0, ChartSize, recorder, recorder)
+            : ScatterPlot(table, ticked, 0, ChartSize, recorder, recorder);
+        QCOMPARE(chart.description, description);
+    }
+
     void columnChoice()
     {
         QFETCH(QString, ticks);
