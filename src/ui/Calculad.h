@@ -246,6 +246,10 @@ private:
     class PanelProxy : public numivo::InfoPanel {
     public:
         void appendLine(const QString &line) override { target->appendLine(line); }
+        void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &runs) override
+        {
+            target->appendSymbolLine(line, runs);
+        }
         numivo::InfoPanel *target = nullptr;
     } m_infoPanel;
     numivo::Calculator m_calculator;

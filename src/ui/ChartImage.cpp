@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace numivo {
 
@@ -49,12 +48,12 @@ void ChartImage::paintEvent(QPaintEvent *event)
     ClickLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    // Keyboard users see where they are; the chart's own pixels stay as drawn.
+    // A dotted line round the edge tells keyboard users where they are and
+    // leaves the chart itself untinted.
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    QPen pen(palette().color(QPalette::WindowText), 0, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace numivo
