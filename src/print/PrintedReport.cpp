@@ -228,6 +228,8 @@ int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int win
             throw PrintError(QStringLiteral("Não foi possível escrever o ficheiro '%1'").arg(outputFile));
         throw PrintError(QStringLiteral("A impressora não começou a impressão"));
     }
+    // The chart's pixels as they are: no lossy compression in PDF files.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     int pages = 0;
     {
         JobEnd end{painter};

@@ -2,7 +2,6 @@
 // on the printer or PDF file chosen there. Errors go to RunGuarded.
 #include "print/PrintedReport.h"
 #include "ui/Calculad.h"
-#include "ui/Controls.h"
 
 #include <QCheckBox>
 #include <QPrintDialog>
@@ -39,7 +38,7 @@ void TForm1::Imprimir1Click()
     numivo::ReportContent content;
     content.columns = numivo::ChoosePrintedColumns(CheckBox1->isChecked(), CheckBox2->isChecked(),
                                                    CheckBox3->isChecked());
-    content.picture = Image1->pixmap().toImage();
+    content.picture = ChartPicture();
     content.pictureBoxHeight = Image1->height();
     content.table = &table;
     QPrinter &printer = *PrintDialog1->printer();

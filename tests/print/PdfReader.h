@@ -60,15 +60,15 @@ inline int PdfPageCount(const QString &pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// "page width height" of every picture in the file.
+// "page width height encoding" of every picture in the file.
 inline QStringList PdfPictures(const QString &pdf)
 {
     QStringList pictures;
     const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
     for (const QString &line : lines.mid(2)) {
         const QStringList fields = line.simplified().split(u' ');
-        if (fields.size() > 4)
-            pictures << fields[0] + u' ' + fields[3] + u' ' + fields[4];
+        if (fields.size() > 8)
+            pictures << QStringList{fields[0], fields[3], fields[4], fields[8]}.join(u' ');
     }
     return pictures;
 }

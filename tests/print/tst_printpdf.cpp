@@ -116,7 +116,7 @@ void TestPrintPdf::wholeColumnOverPages()
     QVERIFY(rowsOnPage[0] < rowsOnPage[1]);
     for (int p = 1; p + 1 < rowsOnPage.size(); ++p)
         QCOMPARE(rowsOnPage[p], rowsOnPage[1]);
-    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153")});
+    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153 image")});
 }
 
 void TestPrintPdf::onePageTable_data()
@@ -168,7 +168,7 @@ void TestPrintPdf::emptyFirstColumnOnlyPicture()
     const QList<PdfPage> pages = ReadPages(job.printer.outputFileName());
     QCOMPARE(pages.size(), 1);
     QVERIFY(pages[0].words.isEmpty());
-    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153")});
+    QCOMPARE(PdfPictures(job.printer.outputFileName()), QStringList{QStringLiteral("1 335 153 image")});
 }
 
 // The job that cannot start names its file; the printer is free for the next job.

@@ -146,7 +146,7 @@ private slots:
                                                      {"1,5", "7"},
                                                      {"abc"},
                                                      {"3", "9"}}));
-        QCOMPARE(PdfPictures(file), QStringList{QStringLiteral("1 335 153")});
+        QCOMPARE(PdfPictures(file), QStringList{QStringLiteral("1 335 153 image")});
     }
 
     void dialogInPortuguese()
