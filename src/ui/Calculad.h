@@ -170,6 +170,7 @@ public:
     void GridEnter();
     void GridExit();
     void GridMouseUp(const QPoint &pos);
+    void GridMenuKey(); // PopupMenu2 from the keyboard, at the current cell
 
     // ---- printed report (Calculad_print.cpp) ----
     // Made on first use, as looking for printers takes time; its printer keeps

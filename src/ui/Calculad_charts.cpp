@@ -8,6 +8,7 @@
 #include "ui/Calculad.h"
 #include "ui/ChartImage.h"
 #include "ui/Grid.h"
+#include "ui/MenuKey.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -65,8 +66,13 @@ void TForm1::CreateChartControls()
     setTabOrder(Grid ? static_cast<QWidget *>(Grid) : CheckBox3, Image1);
     setTabOrder(Image1, RichEdit1);
     // From the keyboard the menu opens as a right click at the picture's corner would.
-    connect(Image1, &ChartImage::menuKeyPressed, this,
-            [this] { RunGuarded([this] { Image1MouseUp(Qt::RightButton, QPoint()); }); });
+    connect(Image1, &ChartImage::menuKeyPressed, this, [this] {
+        RunGuarded([this] {
+            Image1MouseUp(Qt::RightButton, QPoint());
+            ChooseFirstItem(PopupMenu1);
+        });
+    });
+    MakeMenuReachable(PopupMenu1);
 }
 
 void TForm1::ShowChart(const ChartResult &chart)

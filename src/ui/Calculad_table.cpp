@@ -4,6 +4,7 @@
 #include "table/TableCommands.h"
 #include "ui/Calculad.h"
 #include "ui/Grid.h"
+#include "ui/MenuKey.h"
 #include "ui/escolha.h"
 #include "ui/headers.h"
 
@@ -63,6 +64,8 @@ void TForm1::CreateTableControls()
     connect(Grid, &TDataGrid::exited, this, [this] { RunGuarded([this] { GridExit(); }); });
     connect(Grid, &TDataGrid::rightButtonReleased, this,
             [this](const QPoint &pos) { RunGuarded([this, pos] { GridMouseUp(pos); }); });
+    connect(Grid, &TDataGrid::menuKeyPressed, this, [this] { RunGuarded([this] { GridMenuKey(); }); });
+    MakeMenuReachable(PopupMenu2);
     connect(Copiarvaloresparaoclipboard1, &QAction::triggered, this,
             [this] { RunGuarded([this] { Copiarvaloresparaoclipboard1Click(); }); });
     connect(CopiarparaoClipboard1, &QAction::triggered, this,
@@ -145,4 +148,11 @@ void TForm1::GridMouseUp(const QPoint &pos)
     const QWidget *client = centralWidget() ? centralWidget() : this;
     const QPoint gridLeftTop = Grid->mapTo(this, QPoint()) - client->mapTo(this, QPoint());
     PopupMenu2->popup(frameGeometry().topLeft() + gridLeftTop + pos + QPoint(3, 15));
+}
+
+// Below the current cell, which the menu's commands work on.
+void TForm1::GridMenuKey()
+{
+    const QRect cell = Grid->visualRect(Grid->currentIndex());
+    PopUpFromKeyboard(PopupMenu2, Grid->viewport()->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
 }

@@ -1,4 +1,5 @@
 #include "ui/Grid.h"
+#include "ui/MenuKey.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -281,6 +282,11 @@ void TDataGrid::enterAsDown(QKeyEvent *event)
 
 void TDataGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (numivo::IsMenuKey(*event)) {
+        event->accept();
+        emit menuKeyPressed();
+        return;
+    }
     // GridKeyDown: Enter reaching the grid itself moves one row down.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
         enterAsDown(event);

@@ -32,6 +32,7 @@ signals:
     void entered();                              // GridEnter
     void exited();                               // GridExit
     void rightButtonReleased(const QPoint &pos); // GridMouseUp, pos relative to the grid
+    void menuKeyPressed();                       // the Menu key or Shift+F10 on the grid itself
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; // GridKeyDown

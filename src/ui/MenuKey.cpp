@@ -1,5 +1,6 @@
 #include "ui/MenuKey.h"
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace numivo {
 
@@ -9,6 +10,34 @@ bool IsMenuKey(const QKeyEvent &event)
     if (event.key() == Qt::Key_Menu)
         return modifiers == Qt::NoModifier;
     return event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+}
+
+void MakeMenuReachable(QMenu *menu)
+{
+    // A click hides the menu before the item runs; an item triggered any other
+    // way would leave it open over the window.
+    QObject::connect(menu, &QMenu::triggered, menu, [menu] {
+        if (menu->isVisible())
+            menu->hide();
+    });
+}
+
+void ChooseFirstItem(QMenu *menu)
+{
+    if (!menu->isVisible())
+        return;
+    for (QAction *item : menu->actions()) {
+        if (!item->isSeparator() && item->isVisible() && item->isEnabled()) {
+            menu->setActiveAction(item);
+            return;
+        }
+    }
+}
+
+void PopUpFromKeyboard(QMenu *menu, const QPoint &global)
+{
+    menu->popup(global);
+    ChooseFirstItem(menu);
 }
 
 } // namespace numivo

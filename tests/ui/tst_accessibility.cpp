@@ -8,6 +8,8 @@
 #include "ui/headers.h"
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -30,6 +32,33 @@ QStringList FocusStops(QWidget *window)
     }
     stops.sort();
     return stops;
+}
+
+// The menu's items as a screen reader finds them: "name" or "name (off)" for a
+// disabled one, "-" for a separator; hidden items are left out.
+QStringList SpokenItems(QMenu *menu)
+{
+    QStringList items;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; face && i < face->childCount(); ++i) {
+        QAccessibleInterface *item = face->child(i);
+        if (item->state().invisible)
+            continue;
+        if (item->role() == QAccessible::Separator)
+            items << QStringLiteral("-");
+        else
+            items << item->text(QAccessible::Name) + (item->state().disabled ? QStringLiteral(" (off)") : QString());
+    }
+    return items;
+}
+
+QAccessibleInterface *SpokenItem(QMenu *menu, const QString &name)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; face && i < face->childCount(); ++i)
+        if (face->child(i)->text(QAccessible::Name) == name)
+            return face->child(i);
+    return nullptr;
 }
 
 } // namespace
@@ -106,6 +135,89 @@ private slots:
         f.window->RunGuarded([] { throw numivo::ConvertError(QStringLiteral("ERRO")); });
         QCOMPARE(stops.size(), 1);
         QVERIFY2(stops.first().endsWith(QLatin1String("=OK")), qPrintable(stops.join(u'|')));
+    }
+
+    // Both pop-up menus open from the keyboard where their commands apply, with
+    // the first usable item chosen, which a screen reader finds focused.
+    void popUpFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("chosen");
+        const QStringList grid{"Repor os últimos valores (off)", "-", "Copiar para o 'Clipboard'"};
+        const QStringList chart{"Copiar o gráfico para o 'Clipboard'", "-", "Gráfico com coordenadas (off)"};
+        QTest::newRow("grid, Menu key") << "Grid" << int(Qt::Key_Menu) << 0 << grid << "Copiar para o 'Clipboard'";
+        QTest::newRow("grid, Shift+F10") << "Grid" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << grid
+                                         << "Copiar para o 'Clipboard'";
+        QTest::newRow("chart, Menu key") << "Image1" << int(Qt::Key_Menu) << 0 << chart
+                                         << "Copiar o gráfico para o 'Clipboard'";
+        QTest::newRow("chart, Shift+F10") << "Image1" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << chart
+                                          << "Copiar o gráfico para o 'Clipboard'";
+    }
+    void popUpFromTheKeyboard()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, items);
+        QFETCH(QString, chosen);
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        const bool grid = control == QLatin1String("Grid");
+        QWidget *target = grid ? static_cast<QWidget *>(w.Grid) : w.Image1;
+        QMenu *menu = grid ? w.PopupMenu2 : w.PopupMenu1;
+        if (grid)
+            w.Grid->setCurrentCell(2, 3);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        if (grid) {
+            const QRect cell = w.Grid->visualRect(w.Grid->currentIndex());
+            QCOMPARE(menu->pos(), w.Grid->viewport()->mapToGlobal(cell.bottomLeft() + QPoint(0, 1)));
+        }
+        QCOMPARE(SpokenItems(menu), items);
+        QAccessibleInterface *item = SpokenItem(menu, chosen);
+        QVERIFY(item);
+        QVERIFY(item->state().focused);
+        QCOMPARE(menu->activeAction()->text().remove(u'&'), chosen);
+        // The arrow keys start from the chosen item; Escape closes the menu.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    // A screen reader activates an item: it runs and the menu closes.
+    void popUpItemActivated()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        w.table.setCell(1, 1, QStringLiteral("1"));
+        w.table.setCell(2, 1, QStringLiteral("2"));
+        w.Grid->setCurrentCell(1, 1);
+        w.Grid->setFocus();
+        QTRY_VERIFY(w.Grid->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(w.Grid, Qt::Key_Menu);
+        QVERIFY(w.PopupMenu2->isVisible());
+        QAccessibleInterface *copy = SpokenItem(w.PopupMenu2, QStringLiteral("Copiar para o 'Clipboard'"));
+        QVERIFY(copy && copy->actionInterface());
+        QVERIFY(copy->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        copy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Coluna 1\t\n1\t\n"));
+        QTRY_VERIFY(!w.PopupMenu2->isVisible());
+        // A disabled item does nothing.
+        QTest::keyClick(w.Grid, Qt::Key_Menu);
+        QAccessibleInterface *restore = SpokenItem(w.PopupMenu2, QStringLiteral("Repor os últimos valores"));
+        QVERIFY(restore && restore->state().disabled);
+        w.table.setCell(1, 1, QStringLiteral("5"));
+        restore->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w.table.cell(1, 1), QStringLiteral("5"));
+        QVERIFY(w.PopupMenu2->isVisible());
+        w.PopupMenu2->hide();
     }
 
     void mainWindowFocusStops()
