@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <grp.h>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -49,6 +51,37 @@ QByteArray Lines(const QList<QByteArray> &lines)
 }
 
 const QString EarlierContents = QStringLiteral("1\r\n1\r\nearlier\r\n");
+
+// Permissions do not stop root, which is how CI runs: there the save runs in a
+// child process that has dropped to the unprivileged user "nobody".
+QString SaveAsAnyUser(const DataTable &grid, const QString &path)
+{
+    if (geteuid() != 0)
+        return samples::FileErrorOf([&] { SaveDataFile(grid, path); });
+    int channel[2];
+    if (pipe(channel) != 0)
+        return QStringLiteral("(no pipe)");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        constexpr uid_t nobody = 65534;
+        QByteArray said = "(still root)";
+        if (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 && geteuid() == nobody)
+            said = samples::FileErrorOf([&] { SaveDataFile(grid, path); }).toUtf8();
+        const bool whole = write(channel[1], said.constData(), size_t(said.size())) == said.size();
+        _exit(whole ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray heard;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        heard.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("(child failed)");
+    return QString::fromUtf8(heard);
+}
 
 } // namespace
 
@@ -159,6 +192,56 @@ private slots:
         QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("dados.imp")});
     }
 
+    // The size bound on both of its sides, for opening, reading bytes and saving:
+    // a one-cell table whose cell makes the file exactly the size wanted.
+    void sizeBoundBothSides_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("taken");
+        for (const char *how : {"open", "decode", "save"}) {
+            QTest::addRow("%s at the bound", how) << how << MaxDataFileBytes << true;
+            QTest::addRow("%s a byte over", how) << how << MaxDataFileBytes + 1 << false;
+        }
+    }
+    void sizeBoundBothSides()
+    {
+        QFETCH(QString, how);
+        QFETCH(qint64, size);
+        QFETCH(bool, taken);
+        QCOMPARE(MaxDataFileBytes, qint64(8) << 20);
+        // "1", "1" and the cell, each line ending in CR LF.
+        const QByteArray cell(size - 8, 'x');
+        const QByteArray bytes = "1\r\n1\r\n" + cell + "\r\n";
+        QCOMPARE(qint64(bytes.size()), size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("limite.imp"));
+        DataTable grid;
+        QString message;
+        if (how == u"save") {
+            grid.assign(1, 1, {QString::fromLatin1(cell)});
+            message = FileErrorOf([&] { SaveDataFile(grid, path); });
+            if (taken)
+                QCOMPARE(ReadBytes(path), bytes);
+            else
+                QVERIFY(!QFileInfo::exists(path));
+        } else if (how == u"open") {
+            WriteBytes(path, bytes);
+            message = FileErrorOf([&] { OpenDataFile(grid, path); });
+        } else {
+            message = FileErrorOf([&] { DecodeDataFile(bytes); });
+        }
+        if (!taken) {
+            QVERIFY2(message.contains(QLatin1String("demasiado grande")), qPrintable(message));
+            return;
+        }
+        QCOMPARE(message, QStringLiteral("(no FileError)"));
+        if (how == u"open") {
+            QCOMPARE(grid.columnCount(), 1);
+            QCOMPARE(grid.cell(0, 0).size(), cell.size());
+        }
+    }
+
     void saveReplacesTheEarlierFile()
     {
         QTemporaryDir dir;
@@ -195,9 +278,12 @@ private slots:
             WriteBytes(dir.filePath(QStringLiteral("pasta.imp/dentro.txt")), "dentro");
             path = dir.filePath(QStringLiteral("pasta.imp"));
         } else if (fixture == u"read-only") {
-            if (geteuid() == 0)
-                QSKIP("permissions do not stop root; the kernel's folder row covers it");
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+            // The earlier file may be written in place by whoever saves, but the
+            // folder, readable and searchable by everyone, takes no new file.
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther
+                                                    | QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
         } else if (fixture == u"proc") {
             if (!QFileInfo(QStringLiteral("/proc/self")).exists())
                 QSKIP("no /proc here");
@@ -207,7 +293,8 @@ private slots:
 
         DataTable grid;
         samples::FillNormalTable(grid);
-        const QString message = FileErrorOf([&] { SaveDataFile(grid, path); });
+        const QString message = fixture == u"read-only" ? SaveAsAnyUser(grid, path)
+                                                         : FileErrorOf([&] { SaveDataFile(grid, path); });
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(message.startsWith(QStringLiteral("Não foi possível gravar o ficheiro '%1': %2")
                                         .arg(QFileInfo(path).fileName(), reason)),
