@@ -162,11 +162,12 @@ QByteArray EncodeDataFile(const DataTable &grid)
                             .arg(rows));
     const QByteArray lineEnd("\r\n");
     QByteArray bytes = QByteArray::number(columns) + lineEnd + QByteArray::number(rows) + lineEnd;
+    // One encoder for the whole table: opening one costs more than encoding
+    // every cell. Its error flag tells of the text just encoded.
+    auto encoder = MakeConverter<QStringEncoder>();
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const QString text = grid.cell(c, r);
-            // A fresh encoder per cell: its error flag cannot be reset.
-            auto encoder = MakeConverter<QStringEncoder>();
             const QByteArray encoded = encoder.encode(text);
             if (!CanHold(text) || encoder.hasError())
                 throw FileError(QStringLiteral("%1 tem caracteres que o ficheiro não pode guardar")

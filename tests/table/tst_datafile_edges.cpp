@@ -189,6 +189,33 @@ private slots:
         QCOMPARE(contents.cells[0].size(), firstCellLength);
     }
 
+    // A table with two cells the file cannot hold names the first, in the
+    // order the file is written, whichever the reason for each.
+    void firstOfTwoBadCellsIsNamed_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString greek = QString::fromUtf8("π"), lineFeed = QStringLiteral("1\n2");
+        QTest::newRow("outside the code page, then a line feed") << greek << lineFeed;
+        QTest::newRow("a line feed, then outside the code page") << lineFeed << greek;
+        QTest::newRow("both outside the code page") << greek << QString::fromUtf8("\u0100");
+    }
+    void firstOfTwoBadCellsIsNamed()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        DataTable grid;
+        grid.writeHeadings();
+        grid.setCell(2, 7, first);
+        grid.setCell(2, 8, QStringLiteral("1,5"));
+        grid.setCell(3, 1, second);
+        QCOMPARE(FileErrorOf([&] { EncodeDataFile(grid); }),
+                 QStringLiteral("A célula da coluna 2, linha 7 tem caracteres que o ficheiro não pode guardar"));
+        grid.setCell(2, 7, QStringLiteral("7"));
+        QCOMPARE(FileErrorOf([&] { EncodeDataFile(grid); }),
+                 QStringLiteral("A célula da coluna 3, linha 1 tem caracteres que o ficheiro não pode guardar"));
+    }
+
     // A one-cell file grown to the size wanted with one long cell.
     void sizesAroundTheBound_data()
     {

@@ -1,0 +1,245 @@
+// Time of each command on a full table (200 values in each of the three
+// columns), as the user runs it: the statistics, the sort, a save and an open,
+// each chart kind and the printed report on image pages. The goal is under a
+// millisecond each; the summary at the end gives the median of each, to
+// compare between runs.
+#include "charts/LineChart.h"
+#include "charts/ScatterPlot.h"
+#include "print/PrintedReport.h"
+#include "stats/Statistics.h"
+#include "table/ColumnChecks.h"
+#include "table/DataFile.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace numivo;
+
+namespace {
+
+struct Quiet : Beeper, InfoPanel {
+    void beep() override {}
+    void appendLine(const QString &) override {}
+};
+
+const QSize ChartSize(335, 153);
+
+// Column 1 values with decimals, column 2 small whole frequencies, column 3
+// values of both signs (the point charts then centre their axes); rows in
+// random order, so the sort has work to do.
+void Fill(DataTable &t)
+{
+    t.writeHeadings();
+    std::mt19937 rng(20);
+    std::uniform_int_distribution<int> value(0, 99999), frequency(1, 9), signedValue(-500, 500);
+    for (int r = 1; r <= DataRows; ++r) {
+        t.setCell(1, r, FloatToStr(value(rng) / 100.0L));
+        t.setCell(2, r, QString::number(frequency(rng)));
+        t.setCell(3, r, QString::number(signedValue(rng)));
+    }
+}
+
+const DataTable &FullTable()
+{
+    static DataTable table;
+    static const bool filled = (Fill(table), true);
+    Q_UNUSED(filled);
+    return table;
+}
+
+template <typename Command>
+void Run(benchmark::State &state, Command command)
+{
+    Quiet quiet;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(command(quiet));
+}
+
+void ColumnChecks(benchmark::State &state)
+{
+    Run(state, [](Quiet &) {
+        int n = 0;
+        for (int c = 1; c <= 3; ++c)
+            n += ValidateColumn(FullTable(), c).size() + CountColumnEntries(FullTable(), c);
+        return n;
+    });
+}
+
+void Mean(benchmark::State &state) { Run(state, [](Quiet &q) { return ColumnMean(FullTable(), 1, q, q).value; }); }
+void Median(benchmark::State &state) { Run(state, [](Quiet &q) { return ColumnMedian(FullTable(), 1, q, q).value; }); }
+void SampleDeviation(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return ColumnStdDev(FullTable(), 1, Deviation::Sample, q, q).value; });
+}
+void PopulationDeviation(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return ColumnStdDev(FullTable(), 1, Deviation::Population, q, q).value; });
+}
+// Values in column 1, frequencies in column 2.
+void FrequencyTableMean(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return FrequencyMean(FullTable(), 120, q, q).value; });
+}
+void FrequencyTableMedian(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return FrequencyMedian(FullTable(), 120, q, q).value; });
+}
+void FrequencyTableDeviation(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return FrequencyWeightedStdDev(FullTable(), 120, Deviation::Sample, q, q).value; });
+}
+void ColumnTotals(benchmark::State &state)
+{
+    const QString separator = TotalsSeparator();
+    Run(state, [&](Quiet &q) {
+        qsizetype length = 0;
+        for (int c = 1; c <= 3; ++c)
+            length += ColumnTotal(FullTable(), c, separator, q, q).size();
+        return length;
+    });
+}
+
+// Sorted by column 1, the others moving along; the unsorted table comes back
+// between runs, outside the time.
+void Sort(benchmark::State &state)
+{
+    Quiet quiet;
+    DataTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.assign(FullTable());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SortColumns(table, 2, quiet, quiet));
+    }
+}
+
+// A real file in a temporary folder, the save with its flush to the disk.
+void SaveAndOpen(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dados.imp"));
+    DataTable opened;
+    for (auto _ : state) {
+        SaveDataFile(FullTable(), path);
+        OpenDataFile(opened, path);
+    }
+}
+
+// The same without the disk: the file's bytes written and read in memory.
+void EncodeAndDecode(benchmark::State &state)
+{
+    DataTable opened;
+    for (auto _ : state) {
+        const DataFileContents contents = DecodeDataFile(EncodeDataFile(FullTable()));
+        opened.assign(contents.columns, contents.rows, contents.cells);
+    }
+}
+
+// Columns 1 and 2 in the first quadrant; 1 and 3 about the centre.
+template <auto Chart>
+void PointChartOf(benchmark::State &state, ColumnTicks ticked)
+{
+    Run(state, [&](Quiet &q) { return Chart(FullTable(), ticked, 1, ChartSize, q, q).has_value(); });
+}
+void LineChartFirstQuadrant(benchmark::State &state) { PointChartOf<LineChart>(state, {true, true, false}); }
+void LineChartCentred(benchmark::State &state) { PointChartOf<LineChart>(state, {true, false, true}); }
+void ScatterFirstQuadrant(benchmark::State &state) { PointChartOf<ScatterPlot>(state, {true, true, false}); }
+void ScatterCentred(benchmark::State &state) { PointChartOf<ScatterPlot>(state, {true, false, true}); }
+
+// Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
+// and the three columns; each page a fresh white image.
+class ImagePages : public ReportPages {
+public:
+    ImagePages() { newPage(); }
+    Canvas &canvas() override { return *m_pages.back(); }
+    void newPage() override { m_pages.push_back(std::make_unique<ImageCanvas>(794, 1123)); }
+
+private:
+    std::deque<std::unique_ptr<ImageCanvas>> m_pages;
+};
+
+void PrintedReport(benchmark::State &state)
+{
+    Quiet quiet;
+    ReportContent content;
+    content.picture = *LineChart(FullTable(), {true, true, false}, 1, ChartSize, quiet, quiet);
+    content.pictureBoxHeight = ChartSize.height();
+    content.table = &FullTable();
+    int pages = 0;
+    for (auto _ : state) {
+        ImagePages images;
+        pages = DrawReport(images, content, PrintScale{});
+    }
+    state.counters["pages"] = pages;
+}
+
+// The console table as usual, then one line per command with its median, to
+// put side by side with another run's.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians.push_back({run.run_name.function_name, run.GetAdjustedRealTime()});
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedian time of each command on a full table (goal: under 1000 us)\n");
+        for (const auto &[name, micros] : m_medians)
+            std::printf("  %-26s %10.1f us  %s\n", name.c_str(), micros, micros < 1000 ? "ok" : "OVER THE GOAL");
+    }
+
+private:
+    std::vector<std::pair<std::string, double>> m_medians;
+};
+
+} // namespace
+
+BENCHMARK(ColumnChecks);
+BENCHMARK(Mean);
+BENCHMARK(Median);
+BENCHMARK(SampleDeviation);
+BENCHMARK(PopulationDeviation);
+BENCHMARK(FrequencyTableMean);
+BENCHMARK(FrequencyTableMedian);
+BENCHMARK(FrequencyTableDeviation);
+BENCHMARK(ColumnTotals);
+BENCHMARK(Sort);
+BENCHMARK(SaveAndOpen);
+BENCHMARK(EncodeAndDecode);
+BENCHMARK(LineChartFirstQuadrant);
+BENCHMARK(LineChartCentred);
+BENCHMARK(ScatterFirstQuadrant);
+BENCHMARK(ScatterCentred);
+BENCHMARK(PrintedReport);
+
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application; no display is used.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Medians over repetitions unless asked otherwise on the command line.
+    std::vector<char *> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    static char unit[] = "--benchmark_time_unit=us";
+    args.insert(args.begin() + 1, {repetitions, aggregates, unit});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
