@@ -3,6 +3,8 @@
 // each chart kind and the printed report on image pages. The goal is under a
 // millisecond each; the summary at the end gives the median of each, to
 // compare between runs.
+#include "charts/BarChart.h"
+#include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
 #include "print/PrintedReport.h"
@@ -143,16 +145,54 @@ void EncodeAndDecode(benchmark::State &state)
     }
 }
 
-// Columns 1 and 2 in the first quadrant; 1 and 3 about the centre.
-template <auto Chart>
-void PointChartOf(benchmark::State &state, ColumnTicks ticked)
+// A chart the checks refuse would time the refusal alone.
+template <typename Chart>
+void ChartOf(benchmark::State &state, Chart chart)
 {
-    Run(state, [&](Quiet &q) { return Chart(FullTable(), ticked, 1, ChartSize, q, q).has_value(); });
+    Quiet quiet;
+    if (!chart(quiet).drawn()) {
+        state.SkipWithError("the chart was refused");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart(quiet).picture);
 }
-void LineChartFirstQuadrant(benchmark::State &state) { PointChartOf<LineChart>(state, {true, true, false}); }
-void LineChartCentred(benchmark::State &state) { PointChartOf<LineChart>(state, {true, false, true}); }
-void ScatterFirstQuadrant(benchmark::State &state) { PointChartOf<ScatterPlot>(state, {true, true, false}); }
-void ScatterCentred(benchmark::State &state) { PointChartOf<ScatterPlot>(state, {true, false, true}); }
+
+// One column: the frequencies of column 2's nine values; two: column 2's
+// values weighted by column 1.
+void BarChartOneColumn(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawBarChart(FullTable(), {false, true, false}, ChartSize, q, q); });
+}
+void BarChartWeighted(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawBarChart(FullTable(), {true, true, false}, ChartSize, q, q); });
+}
+void HistogramOneColumn(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawHistogram(FullTable(), {true, false, false}, ChartSize, q, q); });
+}
+void HistogramWeighted(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawHistogram(FullTable(), {true, true, false}, ChartSize, q, q); });
+}
+// Columns 1 and 2 in the first quadrant; 1 and 3 about the centre.
+void LineChartFirstQuadrant(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return LineChart(FullTable(), {true, true, false}, 1, ChartSize, q, q); });
+}
+void LineChartCentred(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return LineChart(FullTable(), {true, false, true}, 1, ChartSize, q, q); });
+}
+void ScatterFirstQuadrant(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return ScatterPlot(FullTable(), {true, true, false}, 1, ChartSize, q, q); });
+}
+void ScatterCentred(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return ScatterPlot(FullTable(), {true, false, true}, 1, ChartSize, q, q); });
+}
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
 // and the three columns; each page a fresh white image.
@@ -170,7 +210,7 @@ void PrintedReport(benchmark::State &state)
 {
     Quiet quiet;
     ReportContent content;
-    content.picture = *LineChart(FullTable(), {true, true, false}, 1, ChartSize, quiet, quiet);
+    content.picture = LineChart(FullTable(), {true, true, false}, 1, ChartSize, quiet, quiet).picture;
     content.pictureBoxHeight = ChartSize.height();
     content.table = &FullTable();
     int pages = 0;
@@ -218,6 +258,10 @@ BENCHMARK(ColumnTotals);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);
+BENCHMARK(BarChartOneColumn);
+BENCHMARK(BarChartWeighted);
+BENCHMARK(HistogramOneColumn);
+BENCHMARK(HistogramWeighted);
 BENCHMARK(LineChartFirstQuadrant);
 BENCHMARK(LineChartCentred);
 BENCHMARK(ScatterFirstQuadrant);
