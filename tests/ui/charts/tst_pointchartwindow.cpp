@@ -80,6 +80,10 @@ private:
             toggle()->trigger();
         else if (step == QLatin1String("erase"))
             QTest::mouseClick(form->SpeedButton35, Qt::LeftButton);
+        else if (step == QLatin1String("bars"))
+            QTest::mouseClick(form->SpeedButton31, Qt::LeftButton);
+        else if (step == QLatin1String("histogram"))
+            QTest::mouseClick(form->SpeedButton34, Qt::LeftButton);
         else if (step == QLatin1String("untick"))
             form->CheckBox2->setChecked(false);
         else
@@ -113,7 +117,9 @@ private slots:
     void sequences_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("states"); // "LastChart caption-word enabled picture"
+        // "LastChart caption-word enabled picture"; the picture "other" is
+        // one of the other charts.
+        QTest::addColumn<QStringList>("states");
         QTest::newRow("line, toggle, toggle")
             << QStringList{"line", "toggle", "toggle"}
             << QStringList{"2 com on line0", "2 sem on line1", "2 com on line0"};
@@ -134,6 +140,13 @@ private slots:
         QTest::newRow("erase disables the toggle")
             << QStringList{"line", "erase", "scatter"}
             << QStringList{"2 com on line0", "2 com off empty", "1 com on scatter0"};
+        // The other charts disable the toggle and leave LastChart alone.
+        QTest::newRow("bars after line") << QStringList{"line", "toggle", "bars", "line"}
+                                         << QStringList{"2 com on line0", "2 sem on line1", "2 sem off other",
+                                                        "2 com on line0"};
+        QTest::newRow("histogram after scatter") << QStringList{"scatter", "histogram", "scatter"}
+                                                 << QStringList{"1 com on scatter0", "1 com off other",
+                                                                "1 com on scatter0"};
     }
     void sequences()
     {
@@ -155,7 +168,11 @@ private slots:
             QCOMPARE(toggle()->text() + QLatin1Char(' ') + at,
                      (want[1] == QLatin1String("com") ? OfferWith : OfferWithout) + QLatin1Char(' ') + at);
             QCOMPARE(toggle()->isEnabled(), want[2] == QLatin1String("on"));
-            QVERIFY2(form->ChartPicture() == pictures[want[3]], qPrintable(at));
+            if (want[3] == QLatin1String("other"))
+                QVERIFY2(!form->ChartPicture().isNull() && !pictures.values().contains(form->ChartPicture()),
+                         qPrintable(at));
+            else
+                QVERIFY2(form->ChartPicture() == pictures[want[3]], qPrintable(at));
         }
     }
 
