@@ -152,7 +152,11 @@ private slots:
         QVERIFY(!before.isNull());
         w.CheckBox2->setChecked(true);
         w.CheckBox3->setChecked(true);
+        w.LastChart = 2;
+        w.Grficocomcoordenadas1->setEnabled(true); // as after a line chart
         f.click(QStringLiteral("SpeedButton34"));
+        QVERIFY(!w.Grficocomcoordenadas1->isEnabled()); // disabled on the refused path too
+        QCOMPARE(w.LastChart, quint8(2));               // and the last point chart is remembered
         QCOMPARE(w.ChartPicture(), before);
         QCOMPARE(w.Image1->accessibleDescription(), description);
         QCOMPARE(PanelLines(w).last(), "Só pode seleccionar 1 coluna.");
