@@ -3,7 +3,10 @@
 #include "WindowFixture.h"
 #include "core/Errors.h"
 #include "ui/Grid.h"
+#include "ui/SomaCol.h"
 #include "ui/about.h"
+#include "ui/desvpadr.h"
+#include "ui/duaslistas.h"
 #include "ui/escolha.h"
 #include "ui/headers.h"
 #include <QAccessible>
@@ -84,6 +87,14 @@ private slots:
                                 << QStringList{"BitBtn1=OK", "BitBtn2=Cancelar", "Edit1=Coluna 1:", "Edit2=Coluna 2:",
                                                "Edit3=Coluna 3:"};
         QTest::newRow("about") << "AboutX" << QStringList{"BitBtn1=OK"};
+        QTest::newRow("two columns") << "TwoLists"
+                                     << QStringList{"BitBtn1=Aceitar", "BitBtn2=Cancelar", "CheckBox1=Coluna 1",
+                                                    "CheckBox2=Coluna 2", "CheckBox3=Coluna 3"};
+        QTest::newRow("standard deviation")
+            << "Desvio"
+            << QStringList{"BitBtn1=Cancelar", "CheckBox1=Coluna 1", "CheckBox2=Coluna 2", "CheckBox3=Coluna 3",
+                           "SpeedButton1=Desvio padrão da amostra", "SpeedButton2=Desvio padrão da população"};
+        QTest::newRow("column totals") << "SomaDasColunas" << QStringList{"BitBtn1=Aceitar"};
     }
     void dialogFocusStops()
     {
@@ -94,6 +105,12 @@ private slots:
             window = std::make_unique<TEscolher>();
         else if (dialog == QLatin1String("Heads"))
             window = std::make_unique<THeads>();
+        else if (dialog == QLatin1String("TwoLists"))
+            window = std::make_unique<TTwoLists>();
+        else if (dialog == QLatin1String("Desvio"))
+            window = std::make_unique<TDesvio>();
+        else if (dialog == QLatin1String("SomaDasColunas"))
+            window = std::make_unique<TSomaDasColunas>();
         else
             window = std::make_unique<TAboutX>();
         QCOMPARE(FocusStops(window.get()), stops);
