@@ -16,7 +16,6 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Grey = qRgb(192, 192, 192);
 const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb Red = qRgb(255, 0, 0);
 
 const QString Hyphens = QStringLiteral("----------------------------------------------------");
 const QString EmptyLine = QStringLiteral("A coluna seleccionada tem que ter, pelo menos, uma entrada.");
