@@ -85,6 +85,7 @@ const QtText OwnTexts[] = {
     {"QFileDialog", "&New Folder", "&Nova pasta"},
     {"QFileDialog", "Alias", "Nome alternativo"},
     {"QFileDialog", "All files (*)", "Todos os ficheiros (*)"},
+    // Key names stay as Qt reads them back into shortcuts.
     {"QFileDialog", "Alt+Left", "Alt+Left"},
     {"QFileDialog", "Alt+Right", "Alt+Right"},
     {"QFileDialog", "Alt+Up", "Alt+Up"},
