@@ -91,10 +91,14 @@ private:
         return m_content.table->cell(m_content.columns.column[place], row);
     }
 
+    // Pages outside the chosen range are laid out all the same, so the pages
+    // printed are those of the whole report.
+    bool drawing() const { return m_pages.drawsThisPage(); }
+
     void drawPicture()
     {
         const QImage &picture = m_content.picture;
-        if (picture.isNull())
+        if (picture.isNull() || !drawing())
             return;
         canvas().stretchDraw(0, 0, picture.width() * m_sx, picture.height() * m_sy, picture);
     }
@@ -104,6 +108,8 @@ private:
     int drawHeading(int y)
     {
         const int count = m_content.columns.count;
+        if (!drawing())
+            return y + m_lineHeight;
         for (int place = 0; place < count; ++place) {
             const QString title = text(place, 0);
             const int x = int(std::trunc((TitleBoxWidth * m_sx - canvas().textWidth(title)) * 0.5));
@@ -117,6 +123,8 @@ private:
 
     void drawRow(int row, int y)
     {
+        if (!drawing())
+            return;
         for (int place = 0; place < m_content.columns.count; ++place) {
             const QString cell = text(place, row);
             canvas().textOut(CellEnd[place] * m_sx - canvas().textWidth(cell), y, cell);
@@ -125,6 +133,8 @@ private:
 
     void drawVerticalRules(int top, int bottom)
     {
+        if (!drawing())
+            return;
         for (int place = 1; place < m_content.columns.count; ++place) {
             const int x = VerticalRule[place - 1] * m_sx;
             canvas().moveTo(x, top);
@@ -184,20 +194,30 @@ private:
 
 class DevicePages : public ReportPages {
 public:
-    DevicePages(QPagedPaintDevice &device, QPainter &painter) : m_device(device), m_canvas(painter)
+    DevicePages(QPagedPaintDevice &device, QPainter &painter, PageRange range)
+        : m_device(device), m_canvas(painter), m_range(range), m_begun(drawsThisPage())
     {
         m_canvas.setFont(PrintFontName, PrintFontCellHeight(device));
     }
     Canvas &canvas() override { return m_canvas; }
+    bool drawsThisPage() const override { return m_range.contains(m_page); }
     void newPage() override
     {
-        if (!m_device.newPage())
+        ++m_page;
+        if (!drawsThisPage())
+            return;
+        // The device starts on its first page by itself.
+        if (m_begun && !m_device.newPage())
             throw PrintError(QStringLiteral("A impressora não aceitou mais uma página"));
+        m_begun = true;
     }
 
 private:
     QPagedPaintDevice &m_device;
     PainterCanvas m_canvas;
+    PageRange m_range;
+    int m_page = 1;
+    bool m_begun;
 };
 
 // Ends the job however the drawing ends.
@@ -219,7 +239,7 @@ QList<QImage> DrawReportOnImages(const ReportContent &content, QSize pageSize, P
     return pages.finish();
 }
 
-int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi,
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, PageRange range,
                 const QString &outputFile)
 {
     QPainter painter;
@@ -233,7 +253,7 @@ int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int win
     int pages = 0;
     {
         JobEnd end{painter};
-        DevicePages devicePages(device, painter);
+        DevicePages devicePages(device, painter, range);
         pages = DrawReport(devicePages, content,
                            ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi));
         if (!painter.end())

@@ -48,6 +48,8 @@ public:
     // The current page; its height is the printable height of every page.
     virtual Canvas &canvas() = 0;
     virtual void newPage() = 0;
+    // False for a page that is laid out but not drawn.
+    virtual bool drawsThisPage() const { return true; }
 };
 
 // Draws the report with the given scale; returns the number of pages used.
@@ -63,10 +65,18 @@ public:
     using Error::Error;
 };
 
-// Prints the report on a printer or a PDF writer: begins the job, draws every
-// page and ends the job on every path; returns the number of pages. A job
-// writing a file names it in the message of a failed start.
-int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi,
+// Pages first to last of the report, counted from 1; 0 to 0 is every page.
+struct PageRange {
+    int first = 0;
+    int last = 0;
+    bool contains(int page) const { return (first == 0 && last == 0) || (page >= first && page <= last); }
+};
+
+// Prints the pages of the report in the range on a printer or a PDF writer:
+// begins the job, draws and ends the job on every path; returns the number
+// of pages of the whole report. A job writing a file names it in the message
+// of a failed start.
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, PageRange range = {},
                 const QString &outputFile = {});
 
 } // namespace numivo

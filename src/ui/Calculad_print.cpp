@@ -21,8 +21,6 @@ public:
     {
         setObjectName(QStringLiteral("PrintDialog1"));
         m_printer.setDocName(ApplicationTitle);
-        // Every page of the report is printed: there is nothing to choose from.
-        setOption(QAbstractPrintDialog::PrintPageRange, false);
     }
 };
 
@@ -42,5 +40,8 @@ void TForm1::Imprimir1Click()
     content.pictureBoxHeight = Image1->height();
     content.table = &table;
     QPrinter &printer = *PrintDialog1->printer();
-    numivo::PrintReport(printer, content, logicalDpiX(), printer.outputFileName());
+    numivo::PageRange pages;
+    if (printer.printRange() == QPrinter::PageRange)
+        pages = {printer.fromPage(), printer.toPage()};
+    numivo::PrintReport(printer, content, logicalDpiX(), pages, printer.outputFileName());
 }

@@ -29,12 +29,16 @@ struct Page {
 // Records what is drawn, page by page.
 class RecordingPages : public ReportPages, public Canvas {
 public:
-    explicit RecordingPages(int pageHeight = 100000) : m_height(pageHeight) { pages.append(Page{}); }
+    explicit RecordingPages(int pageHeight = 100000, PageRange range = {}) : m_height(pageHeight), m_range(range)
+    {
+        pages.append(Page{});
+    }
 
     QList<Page> pages;
 
     Canvas &canvas() override { return *this; }
     void newPage() override { pages.append(Page{}); }
+    bool drawsThisPage() const override { return m_range.contains(int(pages.size())); }
 
     int width() const override { return 100000; }
     int height() const override { return m_height; }
@@ -67,6 +71,7 @@ public:
 
 private:
     int m_height;
+    PageRange m_range;
     QPoint m_pos;
 };
 
@@ -142,6 +147,8 @@ private slots:
     void longTableGoesOnOverPages_data();
     void longTableGoesOnOverPages();
     void furtherPagesRepeatTitlesAndRule();
+    void chosenPagesOnly_data();
+    void chosenPagesOnly();
     void pixelsOnImagePages();
     void pageTooShortForARowStillMovesOn_data();
     void pageTooShortForARowStillMovesOn();
@@ -477,6 +484,44 @@ void TestPrintedReport::pageTooShortForARowStillMovesOn()
         QCOMPARE(texts[0].y, 0);
         QCOMPARE(texts[1].text, QString::number(p));
         QCOMPARE(texts[1].y, 17);
+    }
+}
+
+// Pages outside the range are laid out but left blank; the pages in it are
+// exactly those of the whole report.
+void TestPrintedReport::chosenPagesOnly_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("first page") << 1 << 1;
+    QTest::newRow("two in the middle") << 2 << 3;
+    QTest::newRow("to the end") << 13 << 14;
+    QTest::newRow("beyond the end") << 15 << 20;
+}
+
+void TestPrintedReport::chosenPagesOnly()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    DataTable table;
+    table.writeHeadings();
+    Fill(table, 1, Numbered(QStringLiteral("a"), 200));
+    Fill(table, 2, Numbered(QStringLiteral("b"), 200));
+    const ReportContent content = Content(table, ChoosePrintedColumns(false, false, false));
+    RecordingPages whole(250);
+    QCOMPARE(DrawReport(whole, content, {1, 1}), 14);
+    RecordingPages chosen(250, {first, last});
+    QCOMPARE(DrawReport(chosen, content, {1, 1}), 14);
+    QCOMPARE(chosen.pages.size(), 14);
+    for (int p = 1; p <= 14; ++p) {
+        const Page &page = chosen.pages[p - 1];
+        if (p < first || p > last) {
+            QVERIFY(page.texts.isEmpty() && page.lines.isEmpty() && page.pictures.isEmpty());
+            continue;
+        }
+        QCOMPARE(Describe(page.texts), Describe(whole.pages[p - 1].texts));
+        QCOMPARE(Describe(page.lines), Describe(whole.pages[p - 1].lines));
+        QCOMPARE(page.pictures, whole.pages[p - 1].pictures);
     }
 }
 

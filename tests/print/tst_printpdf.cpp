@@ -35,7 +35,7 @@ struct Job {
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
         printer.setOutputFileName(file);
     }
-    int print() { return PrintReport(printer, content, 96, printer.outputFileName()); }
+    int print(PageRange range = {}) { return PrintReport(printer, content, 96, range, printer.outputFileName()); }
 };
 
 } // namespace
@@ -47,6 +47,8 @@ private slots:
     void wholeColumnOverPages();
     void onePageTable_data();
     void onePageTable();
+    void chosenPages_data();
+    void chosenPages();
     void emptyFirstColumnOnlyPicture();
     void unwritableFileReported();
 
@@ -157,6 +159,39 @@ void TestPrintPdf::onePageTable()
     const QList<PdfPage> pages = ReadPages(job.printer.outputFileName());
     QCOMPARE(pages.size(), 1);
     QCOMPARE(Rows(pages[0]), QList<QStringList>{titles} + rows);
+}
+
+void TestPrintPdf::chosenPages_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("2 to 2") << 2 << 2;
+    QTest::newRow("2 to 3") << 2 << 3;
+    QTest::newRow("1 to 2") << 1 << 2;
+}
+
+// The chosen pages of a long table are those of the whole print, alone in the file.
+void TestPrintPdf::chosenPages()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    Job whole(file(QStringLiteral("all pages.pdf")));
+    for (int r = 1; r <= 200; ++r)
+        whole.table.setCell(1, r, QString::number(r));
+    QCOMPARE(whole.print(), 3);
+    const QList<PdfPage> wholePages = ReadPages(whole.printer.outputFileName());
+    QCOMPARE(wholePages.size(), 3);
+
+    Job chosen(file(QStringLiteral("some pages.pdf")));
+    chosen.table.assign(whole.table);
+    QCOMPARE(chosen.print({first, last}), 3);
+    const QString name = chosen.printer.outputFileName();
+    const QList<PdfPage> pages = ReadPages(name);
+    QCOMPARE(pages.size(), last - first + 1);
+    QCOMPARE(PdfPageCount(name), last - first + 1);
+    for (int p = first; p <= last; ++p)
+        QCOMPARE(Rows(pages[p - first]), Rows(wholePages[p - 1]));
+    QCOMPARE(PdfPictures(name).size(), first == 1 ? 1 : 0);
 }
 
 void TestPrintPdf::emptyFirstColumnOnlyPicture()

@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,12 +31,19 @@ struct SeenPrintDialog {
 
 QLineEdit *FileField(QWidget *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("filename")); }
 
-// Records the next print dialog, then prints to `file` through the dialog's PDF
-// choice or, when `file` is empty, cancels. `afterOk` runs once the dialog has
-// taken its answer, before the job begins.
-void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function<void()> afterOk = {})
+// Pages first to last chosen in the dialog; 0 to 0 leaves "all pages".
+struct Pages {
+    int first = 0;
+    int last = 0;
+};
+
+// Records the next print dialog, then prints `pages` to `file` through the
+// dialog's PDF choice or, when `file` is empty, cancels. `afterOk` runs once
+// the dialog has taken its answer, before the job begins.
+void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function<void()> afterOk = {},
+                       Pages pages = {})
 {
-    WhenModal([&seen, file, afterOk](QWidget *modal) {
+    WhenModal([&seen, file, afterOk, pages](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         if (!dialog)
             return;
@@ -57,6 +66,18 @@ void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function
         // The PDF file comes after the printers, whatever printers the machine has.
         printers->setCurrentIndex(printers->count() - 1);
         field->setText(file);
+        if (pages.first > 0) {
+            auto *range = dialog->findChild<QRadioButton *>(QStringLiteral("printRange"));
+            auto *from = dialog->findChild<QSpinBox *>(QStringLiteral("from"));
+            auto *to = dialog->findChild<QSpinBox *>(QStringLiteral("to"));
+            if (!range || !from || !to) {
+                dialog->reject();
+                return;
+            }
+            range->setChecked(true);
+            to->setValue(pages.last);
+            from->setValue(pages.first);
+        }
         buttons->button(QDialogButtonBox::Ok)->click();
         if (afterOk)
             afterOk();
@@ -189,6 +210,34 @@ private slots:
         form->Imprimir1->trigger();
         QTRY_VERIFY(second.seen);
         QCOMPARE(second.fileName, file);
+    }
+
+    // The pages chosen in the dialog, counted in the whole report.
+    void printsChosenPages()
+    {
+        form->Grfica1Click();
+        QStringList values;
+        for (int r = 1; r <= 100; ++r)
+            values << QString::number(r);
+        fillColumn(1, values);
+        const QString whole = path(QStringLiteral("todas.pdf"));
+        SeenPrintDialog all;
+        AnswerPrintDialog(all, whole);
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(all.seen);
+        const QList<PdfPage> wholePages = ReadPages(whole);
+        QCOMPARE(wholePages.size(), 2);
+
+        const QString second = path(QStringLiteral("segunda.pdf"));
+        SeenPrintDialog chosen;
+        AnswerPrintDialog(chosen, second, {}, {2, 2});
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(chosen.seen);
+        const QList<PdfPage> pages = ReadPages(second);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(Rows(pages[0]), Rows(wholePages[1]));
+        QCOMPARE(Rows(pages[0]).value(0), (QStringList{"Coluna", "1", "Coluna", "2", "Coluna", "3"}));
+        QVERIFY(PdfPictures(second).isEmpty());
     }
 
     // A job that cannot begin reaches the error report, and the next job prints.
