@@ -6,6 +6,7 @@
 #include "ui/Glyphs.h"
 #include "ui/Grid.h"
 #include "ui/Logo.h"
+#include "ui/MenuKey.h"
 #include "ui/about.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -139,6 +140,8 @@ void TForm1::CreateMenus()
     Calculadora1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Nomearcolunas1 = item(Calculadora1, "Nomearcolunas1", QStringLiteral("&Nomear colunas"), {}, &TForm1::Nomearcolunas1Click);
 
+    for (QMenu *menu : {Ficheiro1, Calculadora1})
+        numivo::MakeMenuReachable(menu);
     Standard1->setCheckable(true);
     Standard1->setChecked(true);
     Grfica1->setCheckable(true);

@@ -237,6 +237,21 @@ private slots:
         w.PopupMenu2->hide();
     }
 
+    // The main menus the same way: an item a screen reader activates closes its menu.
+    void mainMenuItemActivated()
+    {
+        TForm1 &w = *f.window;
+        QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(w.Calculadora1->isVisible());
+        QCOMPARE(SpokenItems(w.Calculadora1),
+                 (QStringList{"Standard", "Gráfica", "-", "Nomear colunas (off)"}));
+        QAccessibleInterface *graphic = SpokenItem(w.Calculadora1, QStringLiteral("Gráfica"));
+        QVERIFY(graphic && graphic->actionInterface());
+        graphic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(int(w.GraphicMode), 1);
+        QTRY_VERIFY(!w.Calculadora1->isVisible());
+    }
+
     void mainWindowFocusStops()
     {
         f.click(QStringLiteral("SpeedButton19"));
