@@ -46,7 +46,7 @@ private slots:
         // Whatever the environment says, the program's texts win.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         numivo::InstallQtTexts();
-        numivo::InstallQtTexts(); // a second call must not stack translators
+        numivo::InstallQtTexts(); // as every window test does again
     }
 
     void fileDialog_data()
