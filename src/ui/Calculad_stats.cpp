@@ -36,8 +36,10 @@ void TForm1::CreateStatsControls()
         {SpeedButton27, &TForm1::SpeedButton27Click}, {SpeedButton36, &TForm1::SpeedButton36Click},
         {SpeedButton39, &TForm1::SpeedButton39Click},
     };
-    for (const auto &[button, click] : buttons)
-        connect(button, &QToolButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+    for (const auto &entry : buttons) {
+        const auto click = entry.second; // clang 14 cannot capture a structured binding
+        connect(entry.first, &QToolButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
+    }
     connect(Somadascolunas1, &QAction::triggered, this, [this] { RunGuarded([this] { Somadascolunas1Click(); }); });
 }
 
