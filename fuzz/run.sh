@@ -17,7 +17,7 @@ for target in "$build"/fuzz/fuzz_*; do
   args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$name-")
   [ -f "$src/$name.dict" ] && args+=(-dict="$src/$name.dict")
   echo "== $name: $seconds s"
-  if QT_QPA_PLATFORM=offscreen "$target" "${args[@]}" "$work" "$src/corpus/$name" 2>"$build/fuzz/$name.log"; then
+  if QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$src/../tests/lsan.supp:print_suppressions=0" "$target" "${args[@]}" "$work" "$src/corpus/$name" 2>"$build/fuzz/$name.log"; then
     grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$build/fuzz/$name.log" | tr '\n' ' '
     echo
     grep -E '^#[0-9]+ +DONE' "$build/fuzz/$name.log" || true
