@@ -3,7 +3,9 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
             qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils \
-            clang libclang-rt-dev libbenchmark-dev
+            clang libclang-rt-dev libbenchmark-dev \
+            libxcb1-dev dbus-daemon
+STARTUP_RUNS ?= 15
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build run test bench clean fuzz fuzz-build test-asan
@@ -63,6 +65,7 @@ test-asan: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@bench/startup/startup.sh $(BUILD) $(STARTUP_RUNS) || true
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

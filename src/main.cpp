@@ -1,13 +1,9 @@
 // Numivo: a calculator with elementary statistics and charts.
 #include "ui/Calculad.h"
-#include "ui/SomaCol.h"
-#include "ui/about.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
-#include "ui/escolha.h"
-#include "ui/headers.h"
 #include "ui/QtTexts.h"
+#include "ui/Startup.h"
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -16,14 +12,17 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(ApplicationTitle);
     numivo::InstallQtTexts();
 
+    // Qt has taken its own options out of the arguments by now.
+    const numivo::CommandLine line = numivo::ParseCommandLine(app.arguments().mid(1));
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "numivo: %s\n", qUtf8Printable(line.error));
+        return 2;
+    }
+
     // Every window lives until the program ends; the dialogs stay hidden until used.
-    Form1 = new TForm1;
-    Escolher = new TEscolher(Form1);
-    Desvio = new TDesvio(Form1);
-    TwoLists = new TTwoLists(Form1);
-    Heads = new THeads(Form1);
-    SomaDasColunas = new TSomaDasColunas(Form1);
-    AboutX = new TAboutX(Form1);
+    numivo::CreateProgramWindows();
+    if (!line.file.isEmpty())
+        Form1->OpenAtStart(line.file);
 
     Form1->show();
     const int result = app.exec();

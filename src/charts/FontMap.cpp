@@ -1,6 +1,7 @@
 #include "charts/FontMap.h"
 #include <QFontMetrics>
 #include <QHash>
+#include <algorithm>
 
 namespace numivo {
 
@@ -20,16 +21,39 @@ QFont MappedFont(const QString &name, int height, bool bold)
     QFont font(isSerifName(name) ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
     font.setStyleHint(name.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
     font.setBold(bold);
-    int size = height;
-    for (; size > 1; --size) {
+    font.setPixelSize(FitPixelSize(height, 1, height, [&font](int size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.ascent() + metrics.descent() <= height)
-            break;
-    }
-    font.setPixelSize(size);
+        return qreal(metrics.ascent() + metrics.descent());
+    }));
     cache.insert(key, font);
     return font;
+}
+
+int FitPixelSize(int largest, int smallest, qreal limit, const std::function<qreal(int)> &measure)
+{
+    if (largest <= smallest)
+        return largest;
+    const qreal top = measure(largest);
+    if (top <= limit)
+        return largest;
+    int size = top > 0 ? std::clamp(int(largest * limit / top), smallest, largest - 1) : largest - 1;
+    if (measure(size) > limit) {
+        while (size > smallest && measure(--size) > limit) {
+        }
+        return size;
+    }
+    while (size + 1 < largest && measure(size + 1) <= limit)
+        ++size;
+    return size;
+}
+
+int FitTextWidth(QFont font, const QString &text, qreal width, int largest, int smallest)
+{
+    return FitPixelSize(largest, smallest, width, [&](int size) {
+        font.setPixelSize(size);
+        return QFontMetricsF(font).horizontalAdvance(text);
+    });
 }
 
 } // namespace numivo

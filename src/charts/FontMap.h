@@ -4,6 +4,7 @@
 // in pixels.
 #include <QFont>
 #include <QString>
+#include <functional>
 
 namespace numivo {
 
@@ -11,5 +12,16 @@ namespace numivo {
 // "Times New Roman" and "Symbol" give Liberation Serif, at the largest pixel
 // size whose cell still fits the asked height.
 QFont MappedFont(const QString &name, int height, bool bold = false);
+
+// The largest pixel size from `largest` down to `smallest` whose measure stays
+// within `limit`; `smallest` when none does, `largest` when it is not above
+// `smallest`. The measure grows with the size, so one measurement scaled by the
+// ratio lands on or next to the answer and a step or two confirm it: every
+// measurement builds a font engine, which one-pixel steps from the top pay for
+// many times over.
+int FitPixelSize(int largest, int smallest, qreal limit, const std::function<qreal(int)> &measure);
+
+// Pixel size at which `text` in `font` is at most `width` wide, by FitPixelSize.
+int FitTextWidth(QFont font, const QString &text, qreal width, int largest, int smallest);
 
 } // namespace numivo

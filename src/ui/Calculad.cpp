@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     setWindowTitle(QStringLiteral("Numivo v1.0"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QPixmap::fromImage(numivo::LogoPicture(numivo::LogoKind::Icon, QSize(32, 32))));
+    setWindowIcon(numivo::LogoIcon());
     setPalette(numivo::WindowPalette(palette()));
 
     auto *client = new QWidget(this);
@@ -277,11 +277,12 @@ void TForm1::CreateControls()
     }
     // "Symbol" draws a Latin S as a capital sigma.
     SpeedButton39->setText(numivo::SymbolText(QStringLiteral("S")));
-    SpeedButton39->setFont(numivo::UiFont(QStringLiteral("Symbol"), 19, true));
-    SpeedButton27->setFont(numivo::UiFont(SystemFont, 19, true));
+    // Fonts only the graphic area shows are made when it first paints them.
+    numivo::SetUiFontOnFirstPaint(SpeedButton39, QStringLiteral("Symbol"), 19, true);
+    numivo::SetUiFontOnFirstPaint(SpeedButton27, SystemFont, 19, true);
     SpeedButton30->setFont(numivo::UiFont(SansSerif, 11));
     SpeedButton37->setFont(numivo::UiFont(SansSerif, numivo::DialogFontHeight));
-    SpeedButton38->setFont(numivo::UiFont(SansSerif, numivo::DialogFontHeight, true));
+    numivo::SetUiFontOnFirstPaint(SpeedButton38, SansSerif, numivo::DialogFontHeight, true);
     SpeedButton37->setVisible(false);
     SpeedButton38->setVisible(false);
 
@@ -327,15 +328,14 @@ void TForm1::CreateControls()
     setTabOrder(CheckBox2, CheckBox3);
     setTabOrder(CheckBox3, RichEdit1);
 
-    GIFImage1 = new numivo::AnimatedPicture(client);
+    // Both logos are drawn when the graphic mode first shows them.
+    GIFImage1 = new numivo::AnimatedPicture(numivo::LogoKind::Tall, client);
     GIFImage1->setObjectName(QStringLiteral("GIFImage1"));
     GIFImage1->setGeometry(573, 9, 76, 139);
-    GIFImage1->setPicture(numivo::LogoPicture(numivo::LogoKind::Tall, QSize(76, 139)));
 
-    GIFImage2 = new numivo::ClickLabel(client);
+    GIFImage2 = new numivo::LogoLabel(numivo::LogoKind::Wide, client);
     GIFImage2->setObjectName(QStringLiteral("GIFImage2"));
     GIFImage2->setGeometry(573, 150, 76, 45);
-    GIFImage2->setPixmap(QPixmap::fromImage(numivo::LogoPicture(numivo::LogoKind::Wide, QSize(76, 45))));
     GIFImage2->setScaledContents(true);
     GIFImage2->setCursor(Qt::PointingHandCursor);
     GIFImage2->setToolTip(QStringLiteral("Sobre a Numivo"));
@@ -444,6 +444,8 @@ void TForm1::FirstActivation()
         return;
     m_activated = true;
     RunGuarded([this] { FormActivate(); });
+    if (!m_startFile.isEmpty())
+        RunGuarded([this] { OpenNamedDataFile(std::exchange(m_startFile, {})); });
 }
 
 bool TForm1::event(QEvent *event)

@@ -171,6 +171,10 @@ public:
     void GridExit();
     void GridMouseUp(const QPoint &pos);
     void GridMenuKey(); // PopupMenu2 from the keyboard, at the current cell
+    // A data file named on the command line: opened as "Ficheiro > Abrir" opens
+    // it, in the graphic mode, once the first activation has set the window up.
+    void OpenAtStart(const QString &path);
+    void OpenNamedDataFile(const QString &path);
 
     // ---- printed report (Calculad_print.cpp) ----
     // Made on first use, as looking for printers takes time; its printer keeps
@@ -256,6 +260,7 @@ private:
     numivo::Calculator m_calculator;
     bool m_activated = false;
     bool m_created = false;
+    QString m_startFile;
     // Focus policies of the graphic-area controls while the Standard mode hides them.
     QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_parkedFocus;
     QPointer<QWidget> m_graphicFocus;

@@ -113,15 +113,21 @@ namespace {
 
 // The name is remembered even when the command then fails; the caption names
 // the file only after the command succeeded.
+void RunNamedFileCommand(QMainWindow &window, const QString &name, QString &lastName,
+                         const std::function<void(const QString &)> &command)
+{
+    lastName = name;
+    command(name);
+    window.setWindowTitle(CaptionForFile(name));
+}
+
 void RunFileCommand(QMainWindow &window, QFileDialog::AcceptMode mode, QString &lastName,
                     const std::function<void(const QString &)> &command)
 {
     const QString name = ui::ChooseDataFileName(&window, mode, lastName);
     if (name.isEmpty())
         return;
-    lastName = name;
-    command(name);
-    window.setWindowTitle(CaptionForFile(name));
+    RunNamedFileCommand(window, name, lastName, command);
 }
 
 } // namespace
@@ -136,6 +142,14 @@ void TForm1::Abrir1Click()
 {
     RunFileCommand(*this, QFileDialog::AcceptOpen, OpenFileName,
                    [this](const QString &name) { OpenDataFile(table, name); });
+}
+
+void TForm1::OpenAtStart(const QString &path) { m_startFile = path; }
+
+void TForm1::OpenNamedDataFile(const QString &path)
+{
+    Grfica1Click();
+    RunNamedFileCommand(*this, path, OpenFileName, [this](const QString &name) { OpenDataFile(table, name); });
 }
 
 void TForm1::GridEnter() { GridHasFocus = 1; }

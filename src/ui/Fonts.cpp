@@ -1,7 +1,9 @@
 #include "ui/Fonts.h"
 #include "charts/FontMap.h"
 #include <QFontMetrics>
+#include <QEvent>
 #include <QLabel>
+#include <QWidget>
 
 namespace numivo {
 
@@ -19,6 +21,41 @@ void FitTextToWidth(QLabel *label)
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     }
     label->setFont(font);
+}
+
+namespace {
+
+class FirstPaintFont : public QObject {
+public:
+    FirstPaintFont(QWidget *widget, const QString &name, int height, bool bold)
+        : QObject(widget), m_name(name), m_height(height), m_bold(bold)
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            widget->removeEventFilter(this);
+            // This paint already uses it.
+            widget->setFont(UiFont(m_name, m_height, m_bold));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    int m_height;
+    bool m_bold;
+};
+
+} // namespace
+
+void SetUiFontOnFirstPaint(QWidget *widget, const QString &name, int height, bool bold)
+{
+    new FirstPaintFont(widget, name, height, bold);
 }
 
 QString SymbolText(const QString &latin)

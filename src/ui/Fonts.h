@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 namespace numivo {
 
@@ -14,6 +15,10 @@ QFont UiFont(const QString &name, int height, bool bold = false);
 // text fits the label's width: the substitute fonts run a little wider than
 // those the windows were laid out with.
 void FitTextToWidth(QLabel *label);
+
+// Gives the widget its font at its first paint: a font is measured when it is
+// made, so controls that the first window does not show wait with theirs.
+void SetUiFontOnFirstPaint(QWidget *widget, const QString &name, int height, bool bold = false);
 
 // "Symbol" shows Greek letters for Latin ones and "≈" for "»"; Unicode says
 // so directly.

@@ -1,5 +1,7 @@
 #include "ui/Glyphs.h"
 #include <QEvent>
+#include <QHash>
+#include <QIconEngine>
 #include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,9 +167,15 @@ void paintGlyph(QPainter &p, Glyph glyph, int w, int h, const Inks &k)
     }
 }
 
-QPixmap render(Glyph glyph, QSize size, bool enabled)
+// `size` in the painter's pixels; `scale` device pixels to each keeps the
+// lines sharp on scaled screens.
+int drawnCount = 0;
+
+QPixmap render(Glyph glyph, QSize size, bool enabled, qreal scale)
 {
-    QPixmap pixmap(size);
+    ++drawnCount;
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -185,15 +193,56 @@ QPixmap render(Glyph glyph, QSize size, bool enabled)
     return pixmap;
 }
 
+// Draws a glyph only when a button first paints it, in the look and at the
+// pixel ratio asked for, and keeps what it drew.
+class GlyphEngine : public QIconEngine {
+public:
+    GlyphEngine(Glyph glyph, QSize size) : m_glyph(glyph), m_size(size) {}
+
+    QIconEngine *clone() const override { return new GlyphEngine(m_glyph, m_size); }
+    QString key() const override { return QStringLiteral("numivo.glyph"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_size}; }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_size.scaled(size, Qt::KeepAspectRatio).boundedTo(m_size);
+    }
+    bool isNull() override { return false; }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    // `size` is in device pixels.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const bool enabled = mode != QIcon::Disabled;
+        const QSize logical = (QSizeF(size) / scale).toSize();
+        const QString key = QStringLiteral("%1x%2@%3%4").arg(logical.width()).arg(logical.height()).arg(scale).arg(enabled);
+        auto it = m_drawn.constFind(key);
+        if (it == m_drawn.constEnd())
+            it = m_drawn.insert(key, render(m_glyph, logical, enabled, scale));
+        return *it;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+private:
+    Glyph m_glyph;
+    QSize m_size;
+    QHash<QString, QPixmap> m_drawn;
+};
+
 } // namespace
 
 QIcon GlyphIcon(Glyph glyph, QSize size)
 {
-    QIcon icon;
-    icon.addPixmap(render(glyph, size, true), QIcon::Normal);
-    icon.addPixmap(render(glyph, size, false), QIcon::Disabled);
-    return icon;
+    return QIcon(new GlyphEngine(glyph, size));
 }
+
+int GlyphPicturesDrawn() { return drawnCount; }
 
 QPushButton *GlyphButton(QWidget *parent, const char *name, Glyph glyph, const QString &caption, const QRect &place,
                          Drawn drawn)

@@ -27,7 +27,11 @@ enum class Glyph {
     PopulationDeviation, // a blue S with the subscript n
 };
 
+// Drawn on demand, when a button first shows it, never at creation.
 QIcon GlyphIcon(Glyph glyph, QSize size);
+
+// How many glyph pictures have been drawn so far, for the start-up checks.
+int GlyphPicturesDrawn();
 
 // A dialog's push button with its tick or cross picture, named and placed.
 enum class Drawn { Now, WhenShown };

@@ -1,4 +1,6 @@
 #include "ui/Logo.h"
+#include "charts/FontMap.h"
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -48,11 +50,9 @@ void drawName(QPainter &p, const QRectF &r)
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
     font.setItalic(true);
-    font.setPixelSize(int(r.height() * 0.8));
     const QString name = QStringLiteral("Numivo");
-    // Shrink to the width.
-    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(name) > r.width())
-        font.setPixelSize(font.pixelSize() - 1);
+    // As large as the height allows, shrunk to the width.
+    font.setPixelSize(FitTextWidth(font, name, r.width(), int(r.height() * 0.8), 6));
     p.setFont(font);
     p.setPen(QColor(255, 255, 255, 170));
     p.drawText(r.translated(1, 1), Qt::AlignCenter, name);
@@ -70,9 +70,10 @@ void drawChartLine(QPainter &p, const QRectF &r)
 
 } // namespace
 
-QImage LogoPicture(LogoKind kind, QSize size)
+QImage LogoPicture(LogoKind kind, QSize size, qreal scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(kind == LogoKind::Icon ? QColor(Qt::transparent) : QColor(192, 192, 192));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -102,20 +103,66 @@ QImage LogoPicture(LogoKind kind, QSize size)
     return image;
 }
 
-AnimatedPicture::AnimatedPicture(QWidget *parent) : ClickLabel(parent)
+namespace {
+
+class LogoIconEngine : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new LogoIconEngine; }
+    QString key() const override { return QStringLiteral("numivo.logo"); }
+    // One size, as the window system takes every size offered at once.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(32, 32)}; }
+    bool isNull() override { return false; }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        return QPixmap::fromImage(LogoPicture(LogoKind::Icon, (QSizeF(size) / scale).toSize(), scale));
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+};
+
+} // namespace
+
+QIcon LogoIcon() { return QIcon(new LogoIconEngine); }
+
+LogoLabel::LogoLabel(LogoKind kind, QWidget *parent) : ClickLabel(parent), m_kind(kind) {}
+
+void LogoLabel::paintEvent(QPaintEvent *event)
+{
+    if (!isDrawn()) {
+        m_picture = LogoPicture(m_kind, size(), devicePixelRatioF());
+        pictureDrawn();
+    }
+    ClickLabel::paintEvent(event);
+}
+
+void LogoLabel::pictureDrawn() { setPixmap(QPixmap::fromImage(m_picture)); }
+
+AnimatedPicture::AnimatedPicture(LogoKind kind, QWidget *parent) : LogoLabel(kind, parent)
 {
     m_timer.setInterval(RevealIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &AnimatedPicture::step);
 }
 
-void AnimatedPicture::setPicture(const QImage &picture)
-{
-    m_picture = picture;
-    setPixmap(QPixmap::fromImage(picture));
-}
-
 void AnimatedPicture::start()
 {
+    m_armed = true;
+    if (isDrawn())
+        pictureDrawn();
+}
+
+void AnimatedPicture::pictureDrawn()
+{
+    if (!m_armed) {
+        LogoLabel::pictureDrawn();
+        return;
+    }
+    m_armed = false;
     m_step = 0;
     m_timer.start();
     step();
@@ -126,16 +173,21 @@ void AnimatedPicture::step()
     ++m_step;
     if (m_step >= RevealSteps) {
         m_timer.stop();
-        setPixmap(QPixmap::fromImage(m_picture));
+        LogoLabel::pictureDrawn();
         return;
     }
-    QImage frame(m_picture.size(), m_picture.format());
+    const QImage &whole = picture();
+    // In device pixels: the frame takes the picture's pixel ratio once drawn.
+    QImage frame(whole.size(), whole.format());
     frame.fill(palette().color(QPalette::Window));
+    QImage source = whole;
+    source.setDevicePixelRatio(1);
     QPainter p(&frame);
-    const int shown = m_picture.height() * m_step / RevealSteps;
-    const QRect part(0, m_picture.height() - shown, m_picture.width(), shown);
-    p.drawImage(part, m_picture, part);
+    const int shown = whole.height() * m_step / RevealSteps;
+    const QRect part(0, whole.height() - shown, whole.width(), shown);
+    p.drawImage(part, source, part);
     p.end();
+    frame.setDevicePixelRatio(whole.devicePixelRatio());
     setPixmap(QPixmap::fromImage(frame));
 }
 

@@ -2,6 +2,7 @@
 // Numivo's logo pictures, drawn by the program: a small calculator with a bar
 // chart and the name.
 #include "ui/Controls.h"
+#include <QIcon>
 #include <QImage>
 #include <QTimer>
 
@@ -14,23 +15,49 @@ enum class LogoKind {
     Icon,   // the calculator alone
 };
 
-QImage LogoPicture(LogoKind kind, QSize size);
+// `scale` device pixels to the pixel keep the picture sharp on scaled screens.
+QImage LogoPicture(LogoKind kind, QSize size, qreal scale = 1);
 
-// A picture that is revealed once from the bottom up and then stays still.
-class AnimatedPicture : public ClickLabel {
+// The window icon: the calculator alone, drawn when the window system asks.
+QIcon LogoIcon();
+
+// A logo at the label's size, drawn on the label's first paint and never
+// before: the windows hold logos that a user may never see.
+class LogoLabel : public ClickLabel {
     Q_OBJECT
 public:
-    explicit AnimatedPicture(QWidget *parent = nullptr);
-    void setPicture(const QImage &picture);
-    // Shows the picture step by step over about a second; never loops.
+    explicit LogoLabel(LogoKind kind, QWidget *parent = nullptr);
+    bool isDrawn() const { return !m_picture.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    // The picture has just been drawn; shows it whole.
+    virtual void pictureDrawn();
+    const QImage &picture() const { return m_picture; }
+
+private:
+    LogoKind m_kind;
+    QImage m_picture;
+};
+
+// A logo that is revealed once from the bottom up and then stays still.
+class AnimatedPicture : public LogoLabel {
+    Q_OBJECT
+public:
+    explicit AnimatedPicture(LogoKind kind, QWidget *parent = nullptr);
+    // Shows the picture step by step over about a second, from its first
+    // showing on (at once if it is already shown); never loops.
     void start();
     bool isRunning() const { return m_timer.isActive(); }
+
+protected:
+    void pictureDrawn() override;
 
 private:
     void step();
 
-    QImage m_picture;
     QTimer m_timer;
+    bool m_armed = false;
     int m_step = 0;
 };
 

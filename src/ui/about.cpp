@@ -23,10 +23,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const Q
 
 numivo::ClickLabel *makePicture(QWidget *parent, const char *name, const QRect &place, numivo::LogoKind kind)
 {
-    auto *picture = new numivo::ClickLabel(parent);
+    // Drawn on the box's first showing.
+    auto *picture = new numivo::LogoLabel(kind, parent);
     picture->setObjectName(QLatin1String(name));
     picture->setGeometry(place);
-    picture->setPixmap(QPixmap::fromImage(numivo::LogoPicture(kind, place.size())));
     return picture;
 }
 
@@ -75,7 +75,7 @@ TAboutX::TAboutX(QWidget *parent) : QDialog(parent)
 
     GIFImage1 = makePicture(this, "GIFImage1", {30, 18, 82, 52}, numivo::LogoKind::Wide);
     Label1 = makeLabel(this, "Label1", {117, 36, 116, 29}, QStringLiteral("Numivo"));
-    Label1->setFont(numivo::UiFont(SansSerif, 24, true));
+    numivo::SetUiFontOnFirstPaint(Label1, SansSerif, 24, true);
     Label2 = makeLabel(this, "Label2", {237, 48, 125, 13}, QStringLiteral("Versão 1.0 - Maio de 2001"));
     Label3 = makeLabel(this, "Label3", {126, 69, 223, 13}, QStringLiteral("Programação: Inês Correia"));
     GIFImage2 = makePicture(this, "GIFImage2", {370, 14, 203, 117}, numivo::LogoKind::Wide);

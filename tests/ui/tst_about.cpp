@@ -81,10 +81,16 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        auto *picture = AboutX->findChild<QLabel *>(name);
+        // A box of its own: the pictures wait for its first showing.
+        TAboutX box;
+        auto *picture = box.findChild<QLabel *>(name);
         QVERIFY(picture);
         QCOMPARE(picture->size(), size);
-        QCOMPARE(picture->pixmap().size(), size);
+        QVERIFY(picture->pixmap().isNull());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_COMPARE(picture->pixmap().size(), size);
+        box.hide();
     }
 
     void links_data()

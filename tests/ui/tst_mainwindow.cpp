@@ -452,10 +452,15 @@ private slots:
     {
         auto *logo = f.window->findChild<numivo::AnimatedPicture *>("GIFImage1");
         QVERIFY(logo);
+        // It waits for the graphic mode to show it.
+        QVERIFY(!logo->isRunning());
+        f.window->Grfica1->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(logo->isRunning(), 3000);
         QTRY_VERIFY_WITH_TIMEOUT(!logo->isRunning(), 3000);
         QTest::qWait(200);
         QVERIFY(!logo->isRunning());
         QVERIFY(!logo->pixmap().isNull());
+        QCOMPARE(logo->pixmap().deviceIndependentSize(), QSizeF(76, 139));
     }
 
     void fontsFitTheirCellHeight_data()

@@ -1,0 +1,188 @@
+// Start-up: the first window draws and measures only what it shows; the rest
+// waits for its first showing. A data file named on the command line opens as
+// "Ficheiro > Abrir" opens it.
+#include "../WindowFixture.h"
+#include "table/DataFile.h"
+#include "ui/Fonts.h"
+#include "ui/Glyphs.h"
+#include "ui/Logo.h"
+#include "ui/Startup.h"
+#include "ui/about.h"
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// The program's seven windows, as the program entry makes them.
+struct ProgramWindows {
+    ProgramWindows() { numivo::CreateProgramWindows(); }
+    ~ProgramWindows()
+    {
+        delete Form1;
+        Form1 = nullptr;
+        AboutX = nullptr;
+    }
+    bool open()
+    {
+        Form1->show();
+        Form1->activateWindow();
+        return QTest::qWaitForWindowActive(Form1);
+    }
+};
+
+bool OutsideStandardArea(QWidget *widget)
+{
+    const QRect standard(QPoint(0, 0), TForm1::StandardClientSize);
+    return !standard.contains(QRect(widget->mapTo(Form1->centralWidget(), QPoint(0, 0)), widget->size()));
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void standardModeDrawsOnlyWhatItShows()
+    {
+        const int before = numivo::GlyphPicturesDrawn();
+        ProgramWindows windows;
+        QCOMPARE(numivo::GlyphPicturesDrawn(), before); // nothing at creation
+        QVERIFY(windows.open());
+        // The mode key is the one picture button the Standard mode shows.
+        QTRY_VERIFY(numivo::GlyphPicturesDrawn() > before);
+        QCOMPARE(numivo::GlyphPicturesDrawn(), before + 1);
+        for (const char *name : {"GIFImage1", "GIFImage2"})
+            QVERIFY2(Form1->findChild<QLabel *>(name)->pixmap().isNull(), name);
+        for (const char *name : {"GIFImage1", "GIFImage2", "GIFImage3"})
+            QVERIFY2(AboutX->findChild<QLabel *>(name)->pixmap().isNull(), name);
+        QVERIFY(!Form1->GIFImage1->isRunning());
+        QVERIFY(Form1->SpeedButton39->font() != numivo::UiFont(QStringLiteral("Symbol"), 19, true));
+        QVERIFY(AboutX->Label1->font() != numivo::UiFont(QStringLiteral("MS Sans Serif"), 24, true));
+    }
+
+    void graphicModeDrawsOnFirstShowing()
+    {
+        ProgramWindows windows;
+        QVERIFY(windows.open());
+        QTRY_VERIFY(numivo::GlyphPicturesDrawn() > 0);
+        const int before = numivo::GlyphPicturesDrawn();
+        Form1->Grfica1->trigger();
+        QTRY_VERIFY(!Form1->GIFImage2->pixmap().isNull());
+        QCOMPARE(Form1->GIFImage2->pixmap().deviceIndependentSize(), QSizeF(76, 45));
+        QTRY_VERIFY(Form1->GIFImage1->isRunning() || !Form1->GIFImage1->pixmap().isNull());
+
+        int shownGlyphs = 0;
+        for (QToolButton *button : Form1->centralWidget()->findChildren<QToolButton *>())
+            if (button->isVisible() && !button->icon().isNull() && OutsideStandardArea(button))
+                ++shownGlyphs;
+        QVERIFY(shownGlyphs >= 8);
+        QTRY_VERIFY(numivo::GlyphPicturesDrawn() - before >= shownGlyphs);
+
+        struct Expected {
+            QWidget *widget;
+            QFont font;
+        };
+        const Expected fonts[] = {
+            {Form1->SpeedButton39, numivo::UiFont(QStringLiteral("Symbol"), 19, true)},
+            {Form1->SpeedButton27, numivo::UiFont(QStringLiteral("System"), 19, true)},
+        };
+        for (const Expected &e : fonts)
+            QTRY_COMPARE(e.widget->font(), e.font);
+        // A key that stays hidden keeps waiting.
+        QVERIFY(!Form1->SpeedButton38->isVisible());
+        QVERIFY(Form1->SpeedButton38->font() != numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true));
+        Form1->SpeedButton38->show();
+        QTRY_COMPARE(Form1->SpeedButton38->font(), numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true));
+    }
+
+    void aboutBoxDrawsOnFirstShowing()
+    {
+        ProgramWindows windows;
+        QVERIFY(windows.open());
+        Form1->Grfica1->trigger();
+        struct Seen {
+            QList<QSizeF> pictures;
+            QFont title;
+        } seen;
+        WhenModal([&seen](QWidget *modal) {
+            QTRY_VERIFY(!AboutX->GIFImage3->pixmap().isNull());
+            for (QLabel *picture : {AboutX->GIFImage1, AboutX->GIFImage2, AboutX->GIFImage3})
+                seen.pictures << picture->pixmap().deviceIndependentSize();
+            seen.title = AboutX->Label1->font();
+            static_cast<QDialog *>(modal)->accept();
+        });
+        QTest::mouseClick(Form1->GIFImage2, Qt::LeftButton);
+        const QList<QSizeF> sizes{QSizeF(82, 52), QSizeF(203, 117), QSizeF(155, 37)};
+        QCOMPARE(seen.pictures, sizes);
+        QCOMPARE(seen.title, numivo::UiFont(QStringLiteral("MS Sans Serif"), 24, true));
+    }
+
+    void fileFromTheCommandLine()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("alturas.imp"));
+        numivo::DataTable saved;
+        saved.writeHeadings();
+        saved.setCell(1, 0, QStringLiteral("Alturas"));
+        saved.setCell(1, 1, QStringLiteral("1,5"));
+        saved.setCell(3, 200, QStringLiteral("último"));
+        numivo::SaveDataFile(saved, path);
+
+        ProgramWindows windows;
+        Form1->OpenAtStart(path);
+        QVERIFY(windows.open());
+        QTRY_COMPARE(Form1->windowTitle(), numivo::CaptionForFile(path));
+        QCOMPARE(Form1->table.cell(1, 0), QStringLiteral("Alturas"));
+        QCOMPARE(Form1->table.cell(1, 1), QStringLiteral("1,5"));
+        QCOMPARE(Form1->table.cell(3, 200), QStringLiteral("último"));
+        QCOMPARE(Form1->table.cell(0, 7), QStringLiteral("7"));
+        // Shown as after "Ficheiro > Abrir": in the graphic mode, with the name remembered.
+        QCOMPARE(Form1->GraphicMode, quint8(1));
+        QVERIFY(Form1->Gravar1->isEnabled());
+        QCOMPARE(Form1->OpenFileName, path);
+    }
+
+    void refusedFileFromTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "missing" << "";
+        QTest::newRow("not a data file") << "text" << "não é um ficheiro de dados";
+        QTest::newRow("a folder") << "folder" << "";
+    }
+    void refusedFileFromTheCommandLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notas.imp"));
+        if (kind == "text") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("notas do teste\r\n");
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("notas.imp")));
+        }
+
+        ProgramWindows windows;
+        Form1->OpenAtStart(path);
+        SeenBox box;
+        CloseNextBox(box);
+        // The box takes the activation; the window need not get it back.
+        windows.open();
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Calculadora"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.text.endsWith(u'.'));
+        QVERIFY2(box.text.contains(message), qPrintable(box.text));
+        // The table stays as the start left it.
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Numivo v1.0"));
+        QCOMPARE(Form1->table.cell(1, 0), QStringLiteral("Coluna 1"));
+        QCOMPARE(Form1->table.cell(1, 1), QString());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
