@@ -95,17 +95,27 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
     if (h == 0)
         h = 0.1L;
 
-    std::vector<double> lower(k + 2), upper(k + 2);
-    lower[1] = double(min);
-    for (int c = 1; c <= k + 1; ++c) {
-        upper[c] = double(h + lower[c]);
-        if (!(upper[c] > lower[c]))
-            return RefuseChart(beeper, panel, ValuesTooLargeLine); // the width vanishes at this size
-        if (c <= k)
-            lower[c + 1] = upper[c];
-    }
-    if (double(max) == upper[k])
+    std::vector<double> lower{0, double(min)}, upper{0};
+    auto addClass = [&] {
+        const int c = int(upper.size());
+        upper.push_back(double(h + lower[c]));
+        lower.push_back(upper[c]);
+        return upper[c] > lower[c]; // false where the width vanishes at this size
+    };
+    for (int c = 1; c <= k + 1; ++c)
+        if (!addClass())
+            return RefuseChart(beeper, panel, ValuesTooLargeLine);
+    // The width is truncated to hundredths before it is rounded up, so it may
+    // come out below max - min over k: classes are added until the maximum
+    // lies inside the last one, as when it falls exactly on the last limit.
+    const double top = double(max);
+    while (top >= upper[k]) {
         ++k;
+        if (k >= int(upper.size()) && !addClass())
+            return RefuseChart(beeper, panel, ValuesTooLargeLine);
+    }
+    if (!std::isfinite(upper[k]))
+        return RefuseChart(beeper, panel, ValuesTooLargeLine); // the last limit leaves the double range
 
     std::vector<long long> count(k + 1, 0);
     for (const Row &row : rows) {

@@ -5,7 +5,9 @@
 #include "charts/ChartFrame.h"
 #include "charts/Histogram.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 using namespace numivo;
 using namespace charttest;
@@ -68,6 +70,8 @@ private slots:
     void scaleAndBoundaries();
     void approximatelyEqualSigns();
     void fifteenClassesRunOffThePicture();
+    void everyValueInAClass_data();
+    void everyValueInAClass();
     void refusals_data();
     void refusals();
     void widthRoundedToZero_data();
@@ -146,6 +150,11 @@ void TestHistogram::examples_data()
     QTest::newRow("maximum on the last limit adds a class")
         << QStringList{"0", "0,8"} << QStringList{} << 3 << "0,4"
         << QStringList{"[0; 0,4[ - 50%", "[0,4; 0,8[ - 0%", "[0,8; 1,2[ - 50%"} << QList<int>{50, 0, 50};
+    // d = 0,606: h0 = 0,616 / 2 = 0,308, truncated to 0,30 and so h = 0,3,
+    // below h0: two classes end at 0,6 and a third one holds the maximum.
+    QTest::newRow("maximum beyond the last limit adds a class")
+        << QStringList{"0", "0,606"} << QStringList{} << 3 << "0,3"
+        << QStringList{"[0; 0,3[ - 50%", "[0,3; 0,6[ - 0%", "[0,6; 0,9[ - 50%"} << QList<int>{50, 0, 50};
     QTest::newRow("frequency table") << QStringList{"10", "20", "30"} << QStringList{"2", "3", "5"} << 2 << "10,5"
                                      << QStringList{"[10; 20,5[ - 50%", "[20,5; 31[ - 50%"} << QList<int>{50, 50};
     // 2,5 counts 2 in its class while S adds 2,5: 2 x 100 / 5 = 40.
@@ -237,6 +246,56 @@ void TestHistogram::fifteenClassesRunOffThePicture()
     QCOMPARE(run.chart.picture.size(), Size);
 }
 
+void TestHistogram::everyValueInAClass_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<double>("max");
+    QTest::newRow("on the last limit") << QStringList{"0", "0,8"} << 0.8;
+    QTest::newRow("beyond the last limit") << QStringList{"0", "0,606"} << 0.606;
+    // n = 121: k = 11, d = 5,5045, h0 = 5,6045 / 11 = 0,5095, h = 0,5;
+    // eleven classes end at 5,5.
+    QStringList many{"0"};
+    for (int i = 0; i < 119; ++i)
+        many << "1";
+    many << "5,5045";
+    QTest::newRow("121 values beyond the last limit") << many << 5.5045;
+    QTest::newRow("near the top of the double range") << QStringList{"0", "1E308"} << 1e308;
+}
+
+// The class lines cover min to max: the first lower limit is the minimum, the
+// last upper limit lies above the maximum, the limits follow on, and the
+// percentages of the classes holding no value are 0.
+void TestHistogram::everyValueInAClass()
+{
+    QFETCH(QStringList, values);
+    QFETCH(double, max);
+    Run run(Table(values), {true, false, false});
+    QVERIFY(run.chart.drawn());
+    const QStringList classes = run.panel.lines.mid(13);
+    QCOMPARE(run.panel.lines.value(2), "nº de classes (k): " + QString::number(classes.size()));
+    static const QRegularExpression classLine(QStringLiteral("^\\[(.+); (.+)\\[ - (.+)%$"));
+    Extended previousUpper = 0;
+    for (int c = 0; c < classes.size(); ++c) {
+        const QRegularExpressionMatch m = classLine.match(classes.at(c));
+        QVERIFY2(m.hasMatch(), qPrintable(classes.at(c)));
+        const Extended lower = StrToFloat(m.captured(1)), upper = StrToFloat(m.captured(2));
+        QVERIFY(upper > lower);
+        if (c == 0)
+            QCOMPARE(lower, StrToFloat(values.first()));
+        else
+            QCOMPARE(lower, previousUpper);
+        previousUpper = upper;
+        // A class with no value shows 0 %.
+        const bool holds = std::any_of(values.begin(), values.end(), [&](const QString &v) {
+            const double x = double(StrToFloat(v));
+            return lower <= x && x < upper;
+        });
+        if (!holds)
+            QCOMPARE(m.captured(3), "0");
+    }
+    QVERIFY2(previousUpper > Extended(max), qPrintable(classes.last()));
+}
+
 void TestHistogram::refusals_data()
 {
     QTest::addColumn<QStringList>("c1");
@@ -265,6 +324,8 @@ void TestHistogram::refusals_data()
                                               << QStringList{ValuesTooLargeLine} << 1;
     QTest::newRow("class count beyond 32 bits") << some << QStringList{"2000000000", "2000000000"}
                                                 << ColumnTicks{false, false, false} << QStringList{} << 0;
+    QTest::newRow("last limit beyond double") << QStringList{"0", "1,7E308"} << some << ColumnTicks{true, false, false}
+                                              << QStringList{ValuesTooLargeLine} << 1;
     QTest::newRow("width lost at this magnitude") << QStringList{"1E20", "1,000000000000000001E20"} << some
                                                   << ColumnTicks{true, false, false} << QStringList{ValuesTooLargeLine}
                                                   << 1;
