@@ -133,11 +133,12 @@ StatResult NamedDeviation(int kind, Extended value, InfoPanel &panel)
 // A value held as a double; one beyond the double range overflows.
 double ToDouble(Extended value) { return double(Checked(Extended(double(value)))); }
 
-// Average of the two middle values, done in double precision.
+// Average of the two middle values, each held as a double, the result a
+// double. The sum is taken in extended precision: two doubles near the limit
+// add up beyond the double range while their average lies within it.
 Extended MiddleOfTwo(Extended a, Extended b)
 {
-    const double sum = double(Checked(Extended(ToDouble(a) + ToDouble(b))));
-    return Extended(sum * 0.5);
+    return ToDouble(Mul(Add(ToDouble(a), ToDouble(b)), 0.5L));
 }
 
 } // namespace

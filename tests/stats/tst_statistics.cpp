@@ -128,6 +128,12 @@ private slots:
         QTest::newRow("beyond double range") << Columns{{"1E400", "1E400", "1"}, {}, {}} << 100 << Entry(2E400L / 3)
                                              << QStringLiteral("error Overflow") << none << none;
         QTest::newRow("200 rows") << Columns{Numbers(1, 200), {}, {}} << 100 << Entry(100.5L) << Lower(100.5L) << none << none;
+        // Two middle values whose double sum would overflow: their average is still a double.
+        QTest::newRow("middle values near the double limit")
+            << Columns{{"1,5E308", "1E308"}, {}, {}} << 100 << Entry(1.25E308L) << Lower(1.25E308L) << none << none;
+        QTest::newRow("negative middle values near the double limit")
+            << Columns{{}, {"-1,7E308", "-1,6E308"}, {}} << 20 << QString() << Lower(-1.65E308L)
+            << QStringList{Beep, NegativeLine} << none;
     }
     void meanAndMedian()
     {
@@ -321,6 +327,8 @@ private slots:
                                                << Entry(2147483646.0L / 2147483647) << Lower(2) << none;
         QTest::newRow("frequency -2147483649") << Columns{{"1"}, {"-2147483649"}, {}} << 120 << Entry(1) << "error Invalid" << none;
         QTest::newRow("frequency 1E10") << Columns{{"1"}, {"1E10"}, {}} << 120 << Entry(1) << "error Invalid" << none;
+        QTest::newRow("even count near the double limit") << Columns{{"1,7E308", "1E308"}, {"1", "1"}, {}} << 120
+                                                         << Entry(1.35E308L) << Lower(1.35E308L) << none;
     }
     void frequencyTable()
     {
