@@ -118,6 +118,14 @@ void TestHistogram::roundPercent_data()
     QTest::newRow("5/11") << 500.0 / 11 << 45.4;
     QTest::newRow("2/17: lands on 11,8 and stays 11,7") << 200.0 / 17 << 11.7;
     QTest::newRow("1/19") << 100.0 / 19 << 5.2;
+    // The same cases from the doubles nearest to their 15-digit texts.
+    QTest::newRow("33.3333333333333") << 33.3333333333333 << 33.3;
+    QTest::newRow("66.6666666666667") << 66.6666666666667 << 66.7;
+    QTest::newRow("16.6666666666667") << 16.6666666666667 << 16.7;
+    QTest::newRow("42.8571428571429") << 42.8571428571429 << 42.8;
+    QTest::newRow("45.4545454545455") << 45.4545454545455 << 45.4;
+    QTest::newRow("11.7647058823529") << 11.7647058823529 << 11.7;
+    QTest::newRow("5.26315789473684") << 5.26315789473684 << 5.2;
     QTest::newRow("whole") << 50.0 << 50.0;
     QTest::newRow("100") << 100.0 << 100.0;
     QTest::newRow("0") << 0.0 << 0.0;
