@@ -6,6 +6,7 @@
 #include "table/DataTable.h"
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 
 namespace charttest {
 
@@ -58,6 +59,65 @@ inline bool ShowsText(const QImage &image, int x, int y, const QString &text, co
                 && At(reference.image(), px, py) != At(image, px, py))
                 return false;
     return w > 0;
+}
+
+// The Part's colours, written out here rather than taken from the charts.
+inline const QColor FrameGrey(192, 192, 192), BarYellow(255, 255, 128);
+
+// A picture put together pixel by pixel from hand-worked positions, to
+// compare whole with what a chart draws. Only the glyphs come from a canvas.
+struct Reference {
+    QImage image;
+    explicit Reference(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::white); }
+    // Inclusive bounds, clipped to the picture.
+    void fill(int x1, int y1, int x2, int y2, const QColor &color)
+    {
+        for (int y = std::max(y1, 0); y <= std::min(y2, image.height() - 1); ++y)
+            for (int x = std::max(x1, 0); x <= std::min(x2, image.width() - 1); ++x)
+                image.setPixel(x, y, color.rgb());
+    }
+    // A black outline round an interior of `inside`, all inclusive.
+    void box(int left, int top, int right, int bottom, const QColor &inside)
+    {
+        fill(left, top, right, bottom, Qt::black);
+        fill(left + 1, top + 1, right - 1, bottom - 1, inside);
+    }
+    // The text's cell box at (x, y) as a canvas draws it on a white background.
+    void text(int x, int y, const QString &line, const QColor &ink = Qt::black,
+              const QString &font = QStringLiteral("Times New Roman"), int height = 12, bool bold = false)
+    {
+        numivo::ImageCanvas glyphs(image.width(), image.height());
+        glyphs.setFont(font, height, bold);
+        glyphs.setFontColor(ink);
+        glyphs.setBrushColor(Qt::white);
+        glyphs.textOut(x, y, line);
+        const int w = glyphs.textWidth(line), h = glyphs.textHeight(line);
+        for (int py = std::max(y, 0); py < std::min(y + h, image.height()); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, image.width()); ++px)
+                image.setPixel(px, py, glyphs.image().pixel(px, py));
+    }
+    // The red title, bold 25-pixel "MS Sans Serif", centred by its width.
+    void title(const QString &line)
+    {
+        numivo::ImageCanvas measure(1, 1);
+        measure.setFont(QStringLiteral("MS Sans Serif"), 25, true);
+        text((image.width() - measure.textWidth(line)) / 2, 2, line, QColor(255, 0, 0),
+             QStringLiteral("MS Sans Serif"), 25, true);
+    }
+};
+
+// The first pixel where two pictures differ, or an empty text.
+inline QString FirstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (At(actual, x, y) != At(expected, x, y))
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x).arg(y).arg(At(actual, x, y), 6, 16, QLatin1Char('0'))
+                    .arg(At(expected, x, y), 6, 16, QLatin1Char('0'));
+    return {};
 }
 
 inline int LabelWidth(const QString &text)

@@ -52,6 +52,7 @@ class TestBarChart : public QObject {
     Q_OBJECT
 private slots:
     void workedExample();
+    void workedExampleWholePicture();
     void scaleTop_data();
     void scaleTop();
     void refusals_data();
@@ -99,6 +100,32 @@ void TestBarChart::workedExample()
         const QString label = QString::number(k);
         QVERIFY2(ShowsText(image, 25 - LabelWidth(label), 139 - 20 * k - 6, label), qPrintable(label));
     }
+}
+
+void TestBarChart::workedExampleWholePicture()
+{
+    Run run(Table({"3", "1", "3", "2", "3"}), {true, false, false});
+    QVERIFY(run.chart.drawn());
+    Reference expected(Size);
+    expected.box(30, 30, 304, 138, FrameGrey);
+    expected.title("Gráfico de barras");
+    expected.fill(25, 138, 29, 138, Qt::black);
+    for (int y : {119, 99, 79, 59, 39}) {
+        expected.fill(25, y, 29, y, Qt::black);
+        expected.fill(30, y, 304, y, Qt::white);
+    }
+    expected.text(25 - LabelWidth("0"), 132, "0");
+    for (int k = 1; k <= 5; ++k)
+        expected.text(25 - LabelWidth(QString::number(k)), 139 - 20 * k - 6, QString::number(k));
+    // Bars 83 wide from x 40, 126 and 212, standing on row 138.
+    const int xs[] = {40, 126, 212}, tops[] = {119, 119, 79};
+    for (int i = 0; i < 3; ++i) {
+        expected.box(xs[i], tops[i], xs[i] + 82, 138, BarYellow);
+        const QString label = QString::number(i + 1);
+        expected.text(xs[i] + (83 - LabelWidth(label)) / 2, 140, label);
+    }
+    const QString difference = FirstDifference(run.chart.picture, expected.image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestBarChart::scaleTop_data()

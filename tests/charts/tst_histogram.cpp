@@ -68,6 +68,7 @@ private slots:
     void examples_data();
     void examples();
     void scaleAndBoundaries();
+    void firstExampleWholePicture();
     void approximatelyEqualSigns();
     void fifteenClassesRunOffThePicture();
     void everyValueInAClass_data();
@@ -224,6 +225,37 @@ void TestHistogram::scaleAndBoundaries()
     }
     // Later labels cover the tail of earlier ones, so check the last fully.
     QVERIFY(ShowsText(image, 40 + 80 - 4, 141, limits.last()));
+}
+
+void TestHistogram::firstExampleWholePicture()
+{
+    Run run(Table({"2", "3", "3", "5", "7", "8", "8", "9", "10", "12"}), {true, false, false});
+    QVERIFY(run.chart.drawn());
+    Reference expected(Size);
+    expected.box(20, 30, 314, 138, FrameGrey);
+    expected.title("Histograma");
+    expected.fill(15, 138, 20, 138, Qt::black);
+    expected.text(10, 133, "0");
+    for (int p = 20; p <= 100; p += 20) {
+        expected.fill(15, 138 - p, 20, 138 - p, Qt::black);
+        if (p == 100)
+            expected.text(0, 33, "100");
+        else
+            expected.text(5, 133 - p, QString::number(p));
+    }
+    expected.text(15, 13, "%");
+    const QStringList limits{"2", "4,6", "7,2", "9,8", "12,4"};
+    for (int c = 0; c < 5; ++c) {
+        const int x = 40 + 20 * c;
+        expected.fill(x, 134, x, 143, Qt::black);
+        expected.text(x - 4, 141, limits.at(c));
+    }
+    // 30, 20, 30 and 20 % on row 138, 21 pixels wide, sharing their borders.
+    const int tops[] = {108, 118, 108, 118};
+    for (int c = 0; c < 4; ++c)
+        expected.box(40 + 20 * c, tops[c], 60 + 20 * c, 138, BarYellow);
+    const QString difference = FirstDifference(run.chart.picture, expected.image);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestHistogram::approximatelyEqualSigns()
