@@ -139,6 +139,92 @@ QStringList Repeat(const QString &text, int count)
     return list;
 }
 
+
+// A worked example: the points' screen centres and labels, in increasing
+// order of x, computed by hand; the scale labels of the first quadrant
+// ("0" then the five steps up, then the five x labels), none when centred.
+struct Example {
+    QStringList yLabels;
+    QStringList xLabels;
+    QList<QPoint> centres;
+    QStringList labels; // coordinates, when asked for
+    bool segments = false;
+};
+
+// The picture the rules give for `example`, drawn operation by operation
+// with the literal places of the 335 x 153 picture.
+QImage ExpectedPicture(const QString &title, const Example &example, bool centred)
+{
+    ImageCanvas canvas(ChartSize.width(), ChartSize.height());
+    const auto line = [&canvas](int x1, int y1, int x2, int y2) {
+        canvas.moveTo(x1, y1);
+        canvas.lineTo(x2, y2);
+    };
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(QColor(Grey));
+    canvas.rectangle(30, 30, 305, 139);
+    canvas.setBrushColor(Qt::white);
+    canvas.setFont(TitleFont.name, TitleFont.height, TitleFont.bold);
+    canvas.setFontColor(Qt::red);
+    canvas.textOut((335 - canvas.textWidth(title)) / 2, 2, title);
+    canvas.setFontColor(Qt::black);
+    canvas.setFont(BodyFont.name, BodyFont.height, BodyFont.bold);
+    if (!centred) {
+        line(25, 138, 30, 138);
+        for (int row : {119, 99, 79, 59, 39}) {
+            line(25, row, 30, row);
+            canvas.setPenColor(Qt::white);
+            line(30, row, 305, row);
+            canvas.setPenColor(Qt::black);
+        }
+        for (int column : {90, 140, 190, 240, 290}) {
+            line(column, 143, column, 138);
+            canvas.setPenColor(Qt::white);
+            line(column, 138, column, 29);
+            canvas.setPenColor(Qt::black);
+        }
+        const int tops[] = {132, 113, 93, 73, 53, 33};
+        for (int k = 0; k < 6; ++k)
+            canvas.textOut(25 - canvas.textWidth(example.yLabels[k]), tops[k], example.yLabels[k]);
+        for (int k = 0; k < 5; ++k)
+            canvas.textOut(90 + 50 * k - canvas.textWidth(example.xLabels[k]) / 2, 141, example.xLabels[k]);
+    } else {
+        line(40, 84, 295, 84);
+        for (int column = 41; column <= 293; column += 21)
+            line(column, 86, column, 81);
+        line(167, 134, 167, 35);
+        for (int row : {132, 108, 84, 60, 36})
+            line(165, row, 170, row);
+    }
+    for (qsizetype i = 0; i < example.centres.size(); ++i) {
+        const QPoint c = example.centres[i];
+        canvas.setBrushColor(Qt::yellow);
+        canvas.ellipse(c.x() - 3, c.y() - 3, c.x() + 4, c.y() + 4);
+        if (i < example.labels.size()) {
+            canvas.setBrushColor(QColor(Grey));
+            canvas.textOut(c.x() - canvas.textWidth(example.labels[i]) / 2, c.y() + 6, example.labels[i]);
+            canvas.setBrushColor(Qt::white);
+        }
+    }
+    if (example.segments)
+        for (qsizetype i = 1; i < example.centres.size(); ++i)
+            line(example.centres[i - 1].x(), example.centres[i - 1].y(), example.centres[i].x(), example.centres[i].y());
+    return canvas.finish();
+}
+
+// The first differing pixel, or an empty text.
+QString FirstDifference(const QImage &got, const QImage &want)
+{
+    const QImage a = got.convertToFormat(QImage::Format_RGB32);
+    const QImage b = want.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size())
+        return QStringLiteral("size");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("%1 instead of %2 at %3,%4").arg(Hex(a.pixel(x, y)), Hex(b.pixel(x, y))).arg(x).arg(y);
+    return {};
+}
 } // namespace
 
 class TestPointCharts : public QObject {
@@ -497,6 +583,68 @@ private slots:
         QVERIFY(outcome.image);
         PIXEL(*outcome.image, 100, 84, centred ? Black : Grey);   // the horizontal axis
         PIXEL(*outcome.image, 100, 39, centred ? Grey : White);   // the top grid line
+    }
+
+    // ---- whole pictures of worked examples, every pixel ----
+    void workedExamples_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QStringList>("yLabels");
+        QTest::addColumn<QStringList>("xLabels");
+        QTest::addColumn<QList<QPoint>>("centres");
+        QTest::addColumn<QStringList>("labels"); // empty: without coordinates
+        const int line = int(Kind::Line);
+        const int scatter = int(Kind::Scatter);
+        const QStringList xs{"4", "1", "3", "0,5", "2,6"};
+        const QStringList ys{"2", "5", "0", "12", "7,9"};
+        const QStringList zeroToFive{"0", "1", "2", "3", "4", "5"};
+        const QStringList oneToFive{"1", "2", "3", "4", "5"};
+        // MaxX 4 -> 5, MaxY 12 -> 15. Sorted: (0,5; 12) (1; 5) (2,6; 7) (3; 0) (4; 2).
+        // Columns 40 + 0,5 * 50 = 65, 90, 170, 190, 240; rows 139 - 80, 139 - 33 (33,3),
+        // 139 - 47 (46,7), 139 - 0, 139 - 13 (13,3).
+        const QList<QPoint> firstQuadrant{{65, 59}, {90, 106}, {170, 92}, {190, 139}, {240, 126}};
+        const QStringList firstLabels{"(0, 12)", "(1, 5)", "(2, 7)", "(3, 0)", "(4, 2)"};
+        QTest::newRow("line, coordinates") << line << xs << ys << false
+                                           << QStringList{"0", "3", "6", "9", "12", "15"} << oneToFive
+                                           << firstQuadrant << firstLabels;
+        QTest::newRow("scatter") << scatter << xs << ys << false << QStringList{"0", "3", "6", "9", "12", "15"}
+                                 << oneToFive << firstQuadrant << QStringList();
+        // x all 0 (MaxX 1 -> 5) on the left edge, joined in row order; MaxY 3 -> 5.
+        QTest::newRow("x zeros, line, coordinates")
+            << line << QStringList{"0", "0", "0"} << QStringList{"3", "1", "2"} << false << zeroToFive << oneToFive
+            << QList<QPoint>{{30, 79}, {30, 119}, {30, 99}} << QStringList{"(0, 3)", "(0, 1)", "(0, 2)"};
+        // -4 makes it centred: RangeX 4, RangeY 12. Columns 167 - 128, then 1 * 128 / 4
+        // for 0,5 and 1, 3 * 128 / 4 for 2,6 and 3; rows 84 - 100 / 12 (8), 84 - 50,
+        // 84 - 250 / 12 (20), 84 - 350 / 12 (29), 84.
+        QTest::newRow("line centred, coordinates")
+            << line << QStringList{"-4", "1", "3", "0,5", "2,6"} << ys << true << QStringList() << QStringList()
+            << QList<QPoint>{{39, 76}, {199, 34}, {199, 64}, {263, 55}, {263, 84}}
+            << QStringList{"(-4, 2)", "(0, 12)", "(1, 5)", "(2, 7)", "(3, 0)"};
+        // RangeX 10, RangeY 10 (from x, above the largest |y| 7): 3,5 rounds to 4,
+        // 4 * 128 / 10 = 51; rows 84 + 2 * 50 / 10, 84, 84 - 7 * 50 / 10.
+        QTest::newRow("scatter centred, coordinates")
+            << scatter << QStringList{"3,5", "-10", "0"} << QStringList{"7", "-2", "-0,9"} << true << QStringList()
+            << QStringList() << QList<QPoint>{{39, 94}, {167, 84}, {218, 49}}
+            << QStringList{"(-10, -2)", "(0, 0)", "(3, 7)"};
+    }
+    void workedExamples()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        QFETCH(bool, centred);
+        QFETCH(QStringList, yLabels);
+        QFETCH(QStringList, xLabels);
+        QFETCH(QList<QPoint>, centres);
+        QFETCH(QStringList, labels);
+        const Outcome outcome = DrawXY(Kind(kind), xs, ys, labels.isEmpty() ? 0 : 1);
+        QVERIFY(outcome.image);
+        const Example example{yLabels, xLabels, centres, labels, Kind(kind) == Kind::Line};
+        const QString title = Kind(kind) == Kind::Line ? QStringLiteral("Gráfico de linhas") : QStringLiteral("Nuvem de Pontos");
+        QCOMPARE(FirstDifference(*outcome.image, ExpectedPicture(title, example, centred)), QString());
     }
 
     // ---- segments ----
