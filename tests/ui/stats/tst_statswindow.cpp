@@ -84,6 +84,40 @@ private slots:
         QVERIFY(!form->Somadascolunas1->isVisible());
     }
 
+    // Where the statistics buttons sit under the table, in the window's client area.
+    void buttonsInPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("totals") << "SpeedButton39" << QRect(222, 167, 29, 29) << "Σ" << true << false;
+        QTest::newRow("mean") << "SpeedButton24" << QRect(251, 167, 29, 29) << "" << true << true;
+        QTest::newRow("median") << "SpeedButton22" << QRect(281, 167, 29, 29) << "Me" << true << false;
+        QTest::newRow("deviation") << "SpeedButton27" << QRect(311, 167, 29, 29) << "s" << true << false;
+        QTest::newRow("sort") << "SpeedButton36" << QRect(495, 165, 31, 31) << "" << true << true;
+        QTest::newRow("frequency mean") << "SpeedButton37" << QRect(75, 332, 58, 29) << "l1, l2" << false << true;
+        QTest::newRow("frequency median") << "SpeedButton38" << QRect(135, 332, 58, 29) << "Me l1, l2" << false << false;
+    }
+    void buttonsInPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, caption);
+        QFETCH(bool, shown);
+        QFETCH(bool, picture);
+        QToolButton *button = fixture.key(name);
+        QVERIFY(button);
+        const QWidget *client = form->centralWidget() ? form->centralWidget() : form.get();
+        QCOMPARE(QRect(button->mapTo(client, QPoint()), button->size()), place);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->isVisible(), shown);
+        // A hidden button's picture may wait until it is first shown.
+        if (shown)
+            QCOMPARE(!button->icon().isNull(), picture);
+    }
+
     // OK with nothing ticked keeps "Seleccione" open; column 2 gives its mean as the entry.
     void meanThroughSeleccione()
     {
