@@ -17,8 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <deque>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -195,17 +193,7 @@ void ScatterCentred(benchmark::State &state)
 }
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
-// and the three columns; each page a fresh white image.
-class ImagePages : public ReportPages {
-public:
-    ImagePages() { newPage(); }
-    Canvas &canvas() override { return *m_pages.back(); }
-    void newPage() override { m_pages.push_back(std::make_unique<ImageCanvas>(794, 1123)); }
-
-private:
-    std::deque<std::unique_ptr<ImageCanvas>> m_pages;
-};
-
+// and the three columns, each page a fresh white image.
 void PrintedReport(benchmark::State &state)
 {
     Quiet quiet;
@@ -213,12 +201,10 @@ void PrintedReport(benchmark::State &state)
     content.picture = LineChart(FullTable(), {true, true, false}, 1, ChartSize, quiet, quiet).picture;
     content.pictureBoxHeight = ChartSize.height();
     content.table = &FullTable();
-    int pages = 0;
-    for (auto _ : state) {
-        ImagePages images;
-        pages = DrawReport(images, content, PrintScale{});
-    }
-    state.counters["pages"] = pages;
+    qsizetype pages = 0;
+    for (auto _ : state)
+        pages = DrawReportOnImages(content, QSize(794, 1123), PrintScale{}).size();
+    state.counters["pages"] = double(pages);
 }
 
 // The console table as usual, then one line per command with its median, to

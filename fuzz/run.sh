@@ -14,7 +14,7 @@ for target in "$build"/fuzz/fuzz_*; do
   name=$(basename "$target")
   work="$build/fuzz/corpus/$name"
   mkdir -p "$work"
-  args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$name-")
+  args=(-max_total_time="$seconds" -timeout=20 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$name-")
   [ -f "$src/$name.dict" ] && args+=(-dict="$src/$name.dict")
   echo "== $name: $seconds s"
   if QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$src/../tests/lsan.supp:print_suppressions=0" "$target" "${args[@]}" "$work" "$src/corpus/$name" 2>"$build/fuzz/$name.log"; then

@@ -27,7 +27,8 @@ static void normalise(int &x1, int &y1, int &x2, int &y2)
 }
 
 PainterCanvas::PainterCanvas(QPainter &painter)
-    : painter_(painter), font_(canvasFont(QStringLiteral("MS Sans Serif"), 13, false))
+    : painter_(painter), font_(canvasFont(QStringLiteral("MS Sans Serif"), 13, false)),
+      metrics_(font_, painter.device())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -43,6 +44,19 @@ void PainterCanvas::setFontColor(const QColor &color) { fontColor_ = color; }
 void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
 {
     font_ = canvasFont(name, cellHeight, bold);
+    metrics_ = QFontMetrics(font_, painter_.device());
+    painterHasFont_ = false;
+    hasMeasured_ = false;
+}
+
+int PainterCanvas::advance(const QString &text) const
+{
+    if (!hasMeasured_ || text != measured_) {
+        hasMeasured_ = true;
+        measured_ = text;
+        measuredWidth_ = metrics_.horizontalAdvance(text);
+    }
+    return measuredWidth_;
 }
 
 void PainterCanvas::span(int x1, int x2, int y, const QColor &color)
@@ -137,8 +151,19 @@ void PainterCanvas::lineTo(int x, int y)
     const int sx = x > x0 ? 1 : -1, sy = y > y0 ? 1 : -1;
     long err = dx + dy;
     int px = x0, py = y0;
+    // Pixels in a row (or a column) go out as one rectangle: a fill per
+    // pixel costs more than the whole walk.
+    QRect run(px, py, 1, 1);
     while (px != x || py != y) {
-        painter_.fillRect(QRect(px, py, 1, 1), pen_);
+        if (px != run.x() || py != run.y()) {
+            const QRect next = run.united(QRect(px, py, 1, 1));
+            if (next.width() * next.height() == run.width() * run.height() + 1) {
+                run = next;
+            } else {
+                painter_.fillRect(run, pen_);
+                run = QRect(px, py, 1, 1);
+            }
+        }
         const long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -149,30 +174,26 @@ void PainterCanvas::lineTo(int x, int y)
             py += sy;
         }
     }
+    painter_.fillRect(run, pen_);
 }
 
 void PainterCanvas::textOut(int x, int y, const QString &text)
 {
-    const QFontMetrics metrics(font_, painter_.device());
-    const int w = metrics.horizontalAdvance(text);
+    const int w = advance(text);
     if (w > 0)
-        painter_.fillRect(QRect(x, y, w, metrics.ascent() + metrics.descent()), brush_);
-    painter_.setFont(font_);
+        painter_.fillRect(QRect(x, y, w, metrics_.ascent() + metrics_.descent()), brush_);
+    if (!painterHasFont_) {
+        painter_.setFont(font_);
+        painterHasFont_ = true;
+    }
     painter_.setPen(fontColor_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.drawText(QPoint(x, y + metrics_.ascent()), text);
     pos_ = QPoint(x + w, y);
 }
 
-int PainterCanvas::textWidth(const QString &text) const
-{
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
-}
+int PainterCanvas::textWidth(const QString &text) const { return advance(text); }
 
-int PainterCanvas::textHeight(const QString &) const
-{
-    const QFontMetrics metrics(font_, painter_.device());
-    return metrics.ascent() + metrics.descent();
-}
+int PainterCanvas::textHeight(const QString &) const { return metrics_.ascent() + metrics_.descent(); }
 
 void PainterCanvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture)
 {

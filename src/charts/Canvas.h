@@ -5,6 +5,7 @@
 // by the top-left corner of its character cells on an opaque background.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -82,6 +83,14 @@ private:
     QColor pen_ = Qt::black;
     QColor fontColor_ = Qt::black;
     QFont font_;
+    // Built once per font: a chart measures and writes hundreds of labels.
+    QFontMetrics metrics_;
+    bool painterHasFont_ = false;
+    // A label is measured, then written: the second measure is the first's.
+    int advance(const QString &text) const;
+    mutable bool hasMeasured_ = false;
+    mutable QString measured_;
+    mutable int measuredWidth_ = 0;
     QPoint pos_;
 };
 
