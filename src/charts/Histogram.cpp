@@ -1,6 +1,7 @@
 #include "charts/Histogram.h"
 #include "charts/ChartFrame.h"
 #include "table/ColumnChecks.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -190,8 +191,9 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
         shownSum += shown;
         panel.appendLine(classLine(c, shown));
     }
-    // The last line makes the shown percentages add up to 100.
-    panel.appendLine(classLine(k, RoundPercent(100.0 - shownSum)));
+    // The last line makes the shown percentages add up to 100, unless the
+    // others, rounded up, already pass 100: no class shows less than 0.
+    panel.appendLine(classLine(k, RoundPercent(std::max(0.0, 100.0 - shownSum))));
 
     const ChartSelection selection{b ? 2 : 1, a, b};
     return {canvas.finish(), ChartDescription(HistogramTitle, ValueColumnParts(table, selection))};

@@ -75,6 +75,7 @@ private slots:
     void everyValueInAClass();
     void refusals_data();
     void refusals();
+    void lastLineNeverNegative();
     void widthRoundedToZero_data();
     void widthRoundedToZero();
     void describesItsColumns();
@@ -391,6 +392,28 @@ void TestHistogram::refusals()
     QVERIFY(!run.chart.drawn());
     QCOMPARE(run.panel.lines, lines);
     QCOMPARE(run.beeper.count, beeps);
+}
+
+void TestHistogram::lastLineNeverNegative()
+{
+    // Values 1 to 8, one per class of width 0,9, weighing 1427 six times,
+    // then 1438 and 0 (42 more rows of 8 weighing 0 make n = 50, k = 8), out
+    // of S = 10000: 14,27 % shows 14,3 and 14,38 % shows 14,4, so the first
+    // seven lines add up to 100,2 and the empty last class has nothing left.
+    QStringList values{"1", "2", "3", "4", "5", "6", "7", "8"};
+    QStringList weights{"1427", "1427", "1427", "1427", "1427", "1427", "1438", "0"};
+    for (int i = 0; i < 42; ++i) {
+        values << "8";
+        weights << "0";
+    }
+    Run run(Table(values, weights), {true, true, false});
+    QVERIFY(run.chart.drawn());
+    const QStringList classes = run.panel.lines.mid(13);
+    QCOMPARE(classes.size(), 8);
+    for (int c = 0; c < 6; ++c)
+        QVERIFY2(classes.at(c).endsWith(" - 14,3%"), qPrintable(classes.at(c)));
+    QCOMPARE(classes.at(6), "[6,4; 7,3[ - 14,4%");
+    QCOMPARE(classes.at(7), "[7,3; 8,2[ - 0%");
 }
 
 void TestHistogram::widthRoundedToZero_data()
