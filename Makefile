@@ -4,11 +4,12 @@ JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
             qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils \
             clang libclang-rt-dev libbenchmark-dev \
-            libxcb1-dev dbus-daemon
+            libxcb1-dev dbus-daemon desktop-file-utils appstream libxml2-utils dpkg-dev \
+            x11-utils
 STARTUP_RUNS ?= 15
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test bench clean fuzz fuzz-build test-asan
+.PHONY: all deps build run test bench package clean fuzz fuzz-build test-asan
 
 all: build
 
@@ -36,7 +37,8 @@ run: build
 	./$(BUILD)/numivo
 
 # Headless: window tests start X servers of their own, never touching the user's screen.
-test: build fuzz-build
+# The package is cheap to make, so the suite checks it too.
+test: build fuzz-build package
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
 
@@ -62,6 +64,10 @@ test-asan: deps
 	@[ -f $(ASAN_BUILD)/CMakeCache.txt ] || cmake -S . -B $(ASAN_BUILD) $(CHECKED) -DNUMIVO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Debian package of what `cmake --install` places: $(BUILD)/numivo_*.deb
+package: build
+	cd $(BUILD) && cpack -G DEB >/dev/null && ls numivo_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

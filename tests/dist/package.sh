@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix, then the Debian package of
+# `make package`: its dependencies, its files, and its binary started from a
+# temporary root on an X server of its own. Exit 77 (skipped) when no package
+# has been built.
+#   package.sh BUILD_DIR WITH_XVFB
+set -u
+build=$1
+with_xvfb=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "package.sh: $*" >&2; exit 1; }
+
+expected=(bin/numivo share/applications/org.example.numivo.desktop share/metainfo/org.example.numivo.metainfo.xml
+          share/mime/packages/org.example.numivo.xml share/icons/hicolor/scalable/apps/org.example.numivo.svg)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/org.example.numivo.png")
+done
+
+cmake --install "$build" --prefix "$dir/prefix" >/dev/null || fail "cmake --install failed"
+for f in "${expected[@]}"; do
+  [ -f "$dir/prefix/$f" ] || fail "cmake --install placed no $f"
+done
+[ -x "$dir/prefix/bin/numivo" ] || fail "the installed binary is not executable"
+
+deb=$(ls -t "$build"/numivo_*.deb 2>/dev/null | head -n1)
+if [ -z "$deb" ]; then
+  echo "no package built (make package)"
+  exit 77
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
+  grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = numivo ] || fail "package name"
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in "${expected[@]}"; do
+  grep -qx "./usr/$f" <<<"$listing" || fail "the package holds no /usr/$f"
+done
+
+dpkg-deb -x "$deb" "$dir/root" || fail "dpkg-deb -x failed"
+desktop-file-validate "$dir/root/usr/share/applications/org.example.numivo.desktop" || fail "installed entry"
+binary="$dir/root/usr/bin/numivo"
+# Refuses what is not a data file, before any window.
+QT_QPA_PLATFORM=offscreen "$binary" --ajuda >/dev/null 2>"$dir/refused" </dev/null
+[ $? -eq 2 ] && grep -q "Uso: numivo" "$dir/refused" || fail "the installed binary accepted --ajuda"
+
+# Starts and maps its window.
+cat >"$dir/start.sh" <<'INNER'
+#!/usr/bin/env bash
+"$1" </dev/null >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Numivo v1.0"'; then
+    kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+  fi
+  kill -0 "$pid" 2>/dev/null || { echo "the installed binary ended without a window" >&2; exit 1; }
+  sleep 0.1
+done
+kill "$pid"; echo "the installed binary mapped no window in 10 s" >&2; exit 1
+INNER
+chmod +x "$dir/start.sh"
+"$with_xvfb" "$dir/start.sh" "$binary" || fail "the installed binary did not start"
+echo "package $(basename "$deb") installs and starts"
