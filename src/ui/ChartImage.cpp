@@ -45,12 +45,20 @@ void ChartImage::keyPressEvent(QKeyEvent *event)
 
 void ChartImage::paintEvent(QPaintEvent *event)
 {
-    ClickLabel::paintEvent(event);
+    QPainter painter(this);
+    if (m_picture.isNull()) {
+        painter.end();
+        ClickLabel::paintEvent(event);
+        painter.begin(this);
+    } else {
+        // Pixel for pixel; on a scaled screen each pixel becomes a block, never a blur.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()), m_picture);
+    }
     if (!hasFocus())
         return;
     // A dotted line round the edge tells keyboard users where they are and
     // leaves the chart itself untinted.
-    QPainter painter(this);
     QPen pen(palette().color(QPalette::WindowText), 0, Qt::DotLine);
     painter.setPen(pen);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
