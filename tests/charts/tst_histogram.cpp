@@ -69,6 +69,8 @@ private slots:
     void examples();
     void scaleAndBoundaries();
     void firstExampleWholePicture();
+    void examplesWholePicture_data();
+    void examplesWholePicture();
     void approximatelyEqualSigns();
     void fifteenClassesRunOffThePicture();
     void everyValueInAClass_data();
@@ -228,10 +230,11 @@ void TestHistogram::scaleAndBoundaries()
     QVERIFY(ShowsText(image, 40 + 80 - 4, 141, limits.last()));
 }
 
-void TestHistogram::firstExampleWholePicture()
+// The frame, the title, the percent scale and the class boundaries with their
+// limits, at the hand-worked positions; bars on row 138, 21 pixels wide
+// from x 40, sharing their borders, b pixels above it.
+static QImage HistogramPicture(const QStringList &limits, const QList<int> &bars)
 {
-    Run run(Table({"2", "3", "3", "5", "7", "8", "8", "9", "10", "12"}), {true, false, false});
-    QVERIFY(run.chart.drawn());
     Reference expected(Size);
     expected.box(20, 30, 314, 138, FrameGrey);
     expected.title("Histograma");
@@ -245,17 +248,52 @@ void TestHistogram::firstExampleWholePicture()
             expected.text(5, 133 - p, QString::number(p));
     }
     expected.text(15, 13, "%");
-    const QStringList limits{"2", "4,6", "7,2", "9,8", "12,4"};
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < limits.size(); ++c) {
         const int x = 40 + 20 * c;
         expected.fill(x, 134, x, 143, Qt::black);
         expected.text(x - 4, 141, limits.at(c));
     }
-    // 30, 20, 30 and 20 % on row 138, 21 pixels wide, sharing their borders.
-    const int tops[] = {108, 118, 108, 118};
-    for (int c = 0; c < 4; ++c)
-        expected.box(40 + 20 * c, tops[c], 60 + 20 * c, 138, BarYellow);
-    const QString difference = FirstDifference(run.chart.picture, expected.image);
+    for (int c = 0; c < bars.size(); ++c)
+        expected.box(40 + 20 * c, 138 - bars.at(c), 60 + 20 * c, 138, BarYellow);
+    return expected.image;
+}
+
+void TestHistogram::firstExampleWholePicture()
+{
+    Run run(Table({"2", "3", "3", "5", "7", "8", "8", "9", "10", "12"}), {true, false, false});
+    QVERIFY(run.chart.drawn());
+    const QImage expected = HistogramPicture({"2", "4,6", "7,2", "9,8", "12,4"}, {30, 20, 30, 20});
+    const QString difference = FirstDifference(run.chart.picture, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestHistogram::examplesWholePicture_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("frequencies");
+    QTest::addColumn<QStringList>("limits");
+    QTest::addColumn<QList<int>>("bars");
+    QTest::newRow("seven values") << QStringList{"1,7", "2,3", "2,9", "3,1", "4,4", "5,2", "5,8"} << QStringList{}
+                                  << QStringList{"1,7", "3,1", "4,5", "5,9"} << QList<int>{42, 28, 28};
+    QTest::newRow("negative values") << QStringList{"-5", "-3", "-1"} << QStringList{}
+                                     << QStringList{"-5", "-2,9", "-0,8"} << QList<int>{66, 33};
+    QTest::newRow("maximum on the last limit: a flat bar between")
+        << QStringList{"0", "0,8"} << QStringList{} << QStringList{"0", "0,4", "0,8", "1,2"} << QList<int>{50, 0, 50};
+    QTest::newRow("frequency table") << QStringList{"10", "20", "30"} << QStringList{"2", "3", "5"}
+                                     << QStringList{"10", "20,5", "31"} << QList<int>{50, 50};
+    QTest::newRow("maximum beyond the last limit")
+        << QStringList{"0", "0,606"} << QStringList{} << QStringList{"0", "0,3", "0,6", "0,9"} << QList<int>{50, 0, 50};
+}
+
+void TestHistogram::examplesWholePicture()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, frequencies);
+    QFETCH(QStringList, limits);
+    QFETCH(QList<int>, bars);
+    Run run(Table(values, frequencies), {true, !frequencies.isEmpty(), false});
+    QVERIFY(run.chart.drawn());
+    const QString difference = FirstDifference(run.chart.picture, HistogramPicture(limits, bars));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
