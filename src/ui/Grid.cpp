@@ -31,17 +31,33 @@ public:
     }
 };
 
+constexpr const char *OriginalText = "numivoOriginalText";
+
 // Keys that end the editing and then act on the grid, as the grid's own keys.
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setValidator(new SingleLineValidator(editor));
+        // The cell holds what is typed as it is typed, so a command started while
+        // the editor is still open (a button, a shortcut) reads the cell as shown.
+        editor->setProperty(OriginalText, index.data(Qt::EditRole));
+        connect(editor, &QLineEdit::textEdited, this, [this, editor] { emit const_cast<CellDelegate *>(this)->commitData(editor); });
         return editor;
+    }
+
+    // The table told of its own change: only a different text reaches the
+    // editor, so the caret stays where the user is typing.
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
     }
 
 protected:
@@ -64,6 +80,16 @@ protected:
                 emit commitData(editor);
                 emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 m_grid->keyFromEditor(code, modifiers);
+                return true;
+            }
+            case Qt::Key_Escape: {
+                // The typing went into the cell already: Escape puts the text back.
+                auto *line = qobject_cast<QLineEdit *>(editor);
+                if (line) {
+                    line->setText(line->property(OriginalText).toString());
+                    emit commitData(editor);
+                }
+                emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
                 return true;
             }
             default:

@@ -1,0 +1,143 @@
+// Whole sessions in the main window: the way a class moves between the table,
+// the calculator, the statistics and the charts, and the faults found that way.
+#include "WindowFixture.h"
+#include "ui/Calculad.h"
+#include "ui/ChartImage.h"
+#include "ui/Grid.h"
+#include "ui/escolha.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using numivo::ui::ChooseDataFileName;
+using numivo::ui::DataFileNameChooser;
+
+class TestSessions : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
+    const DataFileNameChooser defaultChooser = ChooseDataFileName;
+    QString chosenPath;
+
+    TDataGrid *grid() const { return form->Grid; }
+    void clickCell(int column, int row)
+    {
+        const QPoint at = grid()->visualRect(grid()->model()->index(row - 1, column - 1)).center();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void typeText(const QString &text)
+    {
+        for (QChar ch : text)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    }
+    // The cell editor is open on the current cell.
+    static bool editing() { return qobject_cast<QLineEdit *>(QApplication::focusWidget()) != nullptr; }
+
+private slots:
+    void initTestCase()
+    {
+        ChooseDataFileName = [this](QWidget *, QFileDialog::AcceptMode, const QString &) { return chosenPath; };
+        if (!Escolher)
+            Escolher = new TEscolher;
+    }
+    void cleanupTestCase() { ChooseDataFileName = defaultChooser; }
+
+    void init()
+    {
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+    }
+    void cleanup() { fixture.close(); }
+
+    // The last value typed, its cell editor still open, is part of the table
+    // for a command started at once by a button, a menu item or a shortcut.
+    void valueInTheCellEditorCounts_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("bar chart button") << QStringLiteral("bars");
+        QTest::newRow("save by its shortcut") << QStringLiteral("save");
+        QTest::newRow("copy to the clipboard") << QStringLiteral("copy");
+    }
+    void valueInTheCellEditorCounts()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Row 1 is being typed; without it row 2 alone would be a gap.
+        form->table.setCell(1, 2, QStringLiteral("4"));
+        clickCell(1, 1);
+        typeText(QStringLiteral("7"));
+        QVERIFY(editing());
+
+        if (command == QLatin1String("bars")) {
+            form->CheckBox1->setChecked(true);
+            QTest::mouseClick(form->SpeedButton31, Qt::LeftButton);
+            // Both values count: no refusal, the chart's explanation instead.
+            const QString panel = form->RichEdit1->toPlainText();
+            QVERIFY2(!panel.contains(QStringLiteral("inválidos")), qPrintable(panel));
+            QVERIFY2(panel.contains(QStringLiteral("Neste gráfico de barras")), qPrintable(panel));
+        } else if (command == QLatin1String("save")) {
+            chosenPath = folder.filePath(QStringLiteral("aula.imp"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+            QFile file(chosenPath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = file.readAll().split('\n');
+            QVERIFY(lines.size() > 206);
+            QCOMPARE(lines[204], QByteArray("7\r")); // line 205: row 1 of column 1
+            QCOMPARE(lines[205], QByteArray("4\r"));
+        } else {
+            form->CopiarparaoClipboard1->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Coluna 1\t\n7\t\n"));
+        }
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("7"));
+    }
+
+    // Escape still takes the typing back, the value shown before included.
+    void escapeInTheCellEditorRestoresTheCell()
+    {
+        form->table.setCell(2, 3, QStringLiteral("12"));
+        clickCell(2, 3);
+        typeText(QStringLiteral("99"));
+        QVERIFY(editing());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(form->table.cell(2, 3), QStringLiteral("12"));
+        QCOMPARE(grid()->model()->index(2, 1).data().toString(), QStringLiteral("12"));
+        QCOMPARE(QApplication::focusWidget(), grid());
+    }
+
+    // Clearing the column that is being typed into keeps it clear when the
+    // editor closes afterwards.
+    void clearedColumnStaysClearAfterTheEditorCloses()
+    {
+        form->table.setCell(1, 1, QStringLiteral("3"));
+        clickCell(1, 2);
+        typeText(QStringLiteral("8"));
+        QVERIFY(editing());
+        WhenModal([](QWidget *) {
+            QTest::mouseClick(Escolher->RadioButton1, Qt::LeftButton);
+            QTest::mouseClick(Escolher->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
+        QCOMPARE(form->table.cell(1, 1), QString());
+        // The user goes on in the panel, then back in the grid.
+        QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton);
+        QCOMPARE(form->table.cell(1, 2), QString());
+        // The restore brings back the value that had been typed.
+        form->Copiarvaloresparaoclipboard1->trigger();
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("3"));
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("8"));
+    }
+};
+
+QTEST_MAIN(TestSessions)
+#include "tst_sessions.moc"
