@@ -11,7 +11,9 @@ ChartImage::ChartImage(QWidget *parent) : ClickLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Its menu opens on the release of the right button and on the menu keys only.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab for its menu keys; a click leaves the focus where it was,
+    // so typing goes on into the table.
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(QStringLiteral("Gráfico"));
 }
 

@@ -5,6 +5,7 @@
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
 #include "ui/Calculad.h"
+#include "ui/Grid.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -241,6 +242,31 @@ private slots:
         QCOMPARE(form->ChartPicture(), before);
         QCOMPARE(fixture.beeper.count, 2);
         QCOMPARE(form->RichEdit1->toPlainText(), panelBefore + QLatin1Char('\n') + line);
+    }
+
+    // Clicking the picture, for its menu or not, leaves the keyboard where it
+    // was: typed digits still go to the table, not to the calculator. The
+    // picture stays reachable by Tab.
+    void clicksLeaveTheFocus_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("right, the menu") << int(Qt::RightButton);
+        QTest::newRow("left") << int(Qt::LeftButton);
+    }
+    void clicksLeaveTheFocus()
+    {
+        QFETCH(int, button);
+        run(QStringLiteral("line"));
+        form->Grid->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(form->Grid->hasFocus());
+        QCOMPARE(form->GridHasFocus, quint8(1));
+        QTest::mouseClick(form->Image1, Qt::MouseButton(button), {}, QPoint(100, 50));
+        QCOMPARE(form->PopupMenu1->isVisible(), button == Qt::RightButton);
+        form->PopupMenu1->hide();
+        QTRY_VERIFY(form->Grid->hasFocus());
+        QVERIFY(!form->Image1->hasFocus());
+        QCOMPARE(form->GridHasFocus, quint8(1));
+        QVERIFY(form->Image1->focusPolicy() & Qt::TabFocus);
     }
 
     void toggleBeforeAnyChart()
