@@ -115,6 +115,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), grid());
     }
 
+    // A command that replaces the whole table while a cell is being typed:
+    // the typing never comes back into the new table when the editor closes.
+    void tableReplacedWhileTyping_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new table, Ctrl+N") << QStringLiteral("new");
+        QTest::newRow("open a file, Ctrl+A") << QStringLiteral("open");
+    }
+    void tableReplacedWhileTyping()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // A saved table with 6 in row 2 of column 1 and nothing in row 1.
+        form->table.setCell(1, 2, QStringLiteral("6"));
+        chosenPath = folder.filePath(QStringLiteral("turma.imp"));
+        form->Gravar1->trigger();
+        form->table.setCell(1, 2, QString());
+
+        clickCell(1, 1);
+        typeText(QStringLiteral("8"));
+        QVERIFY(editing());
+        const Qt::Key key = command == QLatin1String("new") ? Qt::Key_N : Qt::Key_A;
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        const QString expected = command == QLatin1String("new") ? QString() : QStringLiteral("6");
+        QCOMPARE(form->table.cell(1, 2), expected);
+        // Enter and a click elsewhere would hand an editor's text back to its cell.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton);
+        QCOMPARE(form->table.cell(1, 1), QString());
+        QCOMPARE(form->table.cell(1, 2), expected);
+    }
+
     // Clearing the column that is being typed into keeps it clear when the
     // editor closes afterwards.
     void clearedColumnStaysClearAfterTheEditorCloses()
