@@ -547,6 +547,10 @@ private slots:
         // -0,5 selects this layout; its y counts as 0.
         QTest::newRow("y -0,5") << QStringList{"2", "4"} << QStringList{"-0,5", "4"}
                                 << QList<QPoint>{{231, 84}, {295, 34}};
+        // RangeX 4 from the truncated 4,5, which rounds to 5: 5 * 128 / 4 = 160,
+        // beyond the axis end at 295.
+        QTest::newRow("x beyond the axis") << QStringList{"-4", "4,5"} << QStringList{"0", "0"}
+                                           << QList<QPoint>{{39, 84}, {327, 84}};
         // Zero ranges count as 1: |x| rounds to 0 or 1.
         QTest::newRow("zero ranges") << QStringList{"0", "0,4", "0,5"} << QStringList{"-0,9", "0", "0,9"}
                                      << QList<QPoint>{{167, 84}, {167, 84}, {295, 84}};

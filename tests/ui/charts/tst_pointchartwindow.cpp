@@ -269,6 +269,42 @@ private slots:
         QVERIFY(form->Image1->focusPolicy() & Qt::TabFocus);
     }
 
+    // As a learner does it: a right click on the picture, then a click on the
+    // item; twice brings the first form back. Greyed out, the item does nothing.
+    void toggleByMouse()
+    {
+        const QImage without = expectedLine(0);
+        const QImage with = expectedLine(1);
+        run(QStringLiteral("line"));
+        const auto clickToggle = [this] {
+            QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(120, 60));
+            QTRY_VERIFY(form->PopupMenu1->isVisible());
+            QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, {},
+                              form->PopupMenu1->actionGeometry(toggle()).center());
+            QTRY_VERIFY(!form->PopupMenu1->isVisible());
+        };
+        clickToggle();
+        QCOMPARE(toggle()->text(), OfferWithout);
+        QVERIFY(form->ChartPicture() == with);
+        QCOMPARE(lastPanelLine(), QString());
+        QCOMPARE(panelLines().value(panelLines().size() - 2), QStringLiteral("sem coordenadas."));
+        clickToggle();
+        QCOMPARE(toggle()->text(), OfferWith);
+        QVERIFY(form->ChartPicture() == without);
+        QCOMPARE(fixture.beeper.count, 3);
+
+        run(QStringLiteral("erase"));
+        const QString panel = form->RichEdit1->toPlainText();
+        QTest::mouseClick(form->Image1, Qt::RightButton, {}, QPoint(120, 60));
+        QTRY_VERIFY(form->PopupMenu1->isVisible());
+        QTest::mouseClick(form->PopupMenu1, Qt::LeftButton, {}, form->PopupMenu1->actionGeometry(toggle()).center());
+        form->PopupMenu1->hide();
+        QVERIFY(form->ChartPicture().isNull());
+        QCOMPARE(toggle()->text(), OfferWith);
+        QCOMPARE(form->RichEdit1->toPlainText(), panel);
+        QCOMPARE(fixture.beeper.count, 3);
+    }
+
     void toggleBeforeAnyChart()
     {
         // LastChart 0: the caption flips, nothing is drawn or said.
