@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(ApplicationTitle);
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.numivo"));
     numivo::InstallQtTexts();
 
     // Qt has taken its own options out of the arguments by now.

@@ -31,6 +31,66 @@ SpeedButton::SpeedButton(QWidget *parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonTextOnly);
 }
 
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    const bool down = isDown() || isChecked();
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+    const QColor light = colours.color(QPalette::Light);
+    const QColor dark = colours.color(QPalette::Dark);
+    const QColor shadow = colours.color(QPalette::Shadow);
+    auto line = [&painter](const QColor &colour, int x1, int y1, int x2, int y2) {
+        painter.setPen(colour);
+        painter.drawLine(x1, y1, x2, y2);
+    };
+    if (down) {
+        line(dark, 0, 0, right, 0);
+        line(dark, 0, 0, 0, bottom);
+        line(light, right, 1, right, bottom);
+        line(light, 1, bottom, right, bottom);
+    } else {
+        line(light, 0, 0, right - 1, 0);
+        line(light, 0, 0, 0, bottom - 1);
+        line(shadow, right, 0, right, bottom);
+        line(shadow, 0, bottom, right, bottom);
+        line(dark, right - 1, 1, right - 1, bottom - 1);
+        line(dark, 1, bottom - 1, right - 1, bottom - 1);
+    }
+
+    QRect content = rect().adjusted(2, 2, -2, -2);
+    if (down)
+        content.translate(1, 1);
+    const bool showIcon = !icon().isNull() && toolButtonStyle() != Qt::ToolButtonTextOnly;
+    const bool showText = !text().isEmpty() && toolButtonStyle() != Qt::ToolButtonIconOnly;
+    if (showIcon) {
+        const QPixmap picture = icon().pixmap(iconSize(), devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        QRect place(QPoint(0, 0), size);
+        place.moveCenter(content.center());
+        if (showText)
+            place.moveLeft(content.left() + 2);
+        painter.drawPixmap(place, picture);
+        if (showText)
+            content.setLeft(place.right() + 3);
+    }
+    if (showText) {
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        painter.setFont(font());
+        if (isEnabled()) {
+            painter.setPen(colours.color(QPalette::Active, QPalette::ButtonText));
+        } else {
+            // Embossed, as disabled captions are.
+            painter.setPen(light);
+            painter.drawText(content.translated(1, 1), flags, text());
+            painter.setPen(dark);
+        }
+        painter.drawText(content, flags, text());
+    }
+}
+
 Bevel::Bevel(Shape shape, Style style, QWidget *parent) : QWidget(parent), m_shape(shape), m_style(style)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

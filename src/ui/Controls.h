@@ -11,10 +11,15 @@ namespace numivo {
 QPalette WindowPalette(QPalette palette);
 
 // A push button of the keypad and the tool rows: text or picture, never focused.
+// Drawn as a speed button is, a raised frame that sinks while pressed, with
+// no style pass of its own: the keypad is most of what the first window paints.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A drawn frame: a box sunk into or raised from the surface, or one bottom line.

@@ -20,7 +20,6 @@ TSomaDasColunas::TSomaDasColunas(QWidget *parent) : QDialog(parent)
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setGeometry(12, 14, 177, 83);
 
-    const QFont totalFont = numivo::UiFont(sansSerif, 13, true);
     QPalette blue = palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     auto label = [this](int number, const QString &text, const QRect &place) {
@@ -38,7 +37,6 @@ TSomaDasColunas::TSomaDasColunas(QWidget *parent) : QDialog(parent)
         title->resize(qMax(45, title->sizeHint().width()), 13);
         *titles[i] = title;
         QLabel *total = label(i + 4, QString(), {82, 26 + 20 * i, 0, 0});
-        total->setFont(totalFont);
         total->setPalette(blue);
         *totals[i] = total;
     }
@@ -61,6 +59,9 @@ void TSomaDasColunas::setSource(const numivo::DataTable *table, numivo::Beeper *
 // Once per showing: coming back from another program repeats no messages.
 void TSomaDasColunas::showEvent(QShowEvent *event)
 {
+    // The bold font waits for the box to be used: it is a font file of its own.
+    for (QLabel *total : {Label4, Label5, Label6})
+        total->setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true));
     QDialog::showEvent(event);
     FormActivate();
     BitBtn1->setFocus();
