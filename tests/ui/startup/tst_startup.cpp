@@ -119,6 +119,54 @@ private slots:
         QCOMPARE(seen.title, numivo::UiFont(QStringLiteral("MS Sans Serif"), 24, true));
     }
 
+    // The keys draw themselves: caption colours, the greyed look and the pressed frame.
+    void speedButtonLooks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("graphic");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<bool>("inkShown");
+        QTest::newRow("digit in black") << "SpeedButton1" << false << QColor(Qt::black) << true;
+        QTest::newRow("C in red") << "SpeedButton17" << false << QColor(255, 0, 0) << true;
+        QTest::newRow("C has no black caption") << "SpeedButton17" << false << QColor(Qt::black) << false;
+        QTest::newRow("disabled x greyed") << "SpeedButton13" << true << QColor(128, 128, 128) << true;
+        QTest::newRow("disabled x not black") << "SpeedButton13" << true << QColor(Qt::black) << false;
+    }
+    void speedButtonLooks()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, graphic);
+        QFETCH(QColor, ink);
+        QFETCH(bool, inkShown);
+        WindowFixture f;
+        QVERIFY(f.open());
+        if (graphic)
+            f.window->Grfica1->trigger();
+        QToolButton *button = f.key(key);
+        QVERIFY(button);
+        const QImage picture = button->grab().toImage();
+        // Inside the frame only: the raised frame has a black outer edge of its own.
+        bool found = false;
+        for (int y = 3; y < picture.height() - 3 && !found; ++y)
+            for (int x = 3; x < picture.width() - 3 && !found; ++x)
+            {
+                // Near it: captions are smoothed into the face at their edges.
+                const QColor c = picture.pixelColor(x, y);
+                found = qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 90;
+            }
+        QCOMPARE(found, inkShown);
+        // Raised: light top-left edge, black bottom-right edge; pressed, the light edge goes.
+        QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::black));
+        if (!graphic) {
+            button->setDown(true);
+            const QImage pressed = button->grab().toImage();
+            button->setDown(false);
+            QCOMPARE(pressed.pixelColor(0, 0), QColor(128, 128, 128));
+            QVERIFY(pressed.pixelColor(pressed.width() - 1, pressed.height() - 1) != QColor(Qt::black));
+        }
+    }
+
     void fileFromTheCommandLine()
     {
         QTemporaryDir dir;
