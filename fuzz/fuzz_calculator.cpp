@@ -32,11 +32,12 @@ bool Same(const CalcState &a, const CalcState &b)
 
 QString Describe(const CalcState &s)
 {
-    return QStringLiteral("entry '%1' acc '%2' state %3 op %4 new %5 upper '%6' lower '%7' ind '%8'")
+    return QStringLiteral("entry '%1' acc '%2' state %3 op %4 new %5 credits %6 upper '%7' lower '%8' ind '%9'")
         .arg(s.EntryText, s.AccumulatorText)
         .arg(s.EntryState)
         .arg(s.PendingOperator)
         .arg(s.StartNewEntry)
+        .arg(s.CreditsStep)
         .arg(s.UpperLine, s.LowerLine, s.Indicator);
 }
 
@@ -146,8 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 break;
             }
         } catch (const Error &) {
-            // Reaches the error report; the key changed nothing.
-            FUZZ_CHECK(Same(before, calc.state()), Describe(before) + u'\n' + Describe(calc.state()));
+            // Reaches the error report; the key changed nothing, but for the
+            // on-screen "+", whose credits step comes before its addition.
+            CalcState expected = before;
+            if (action == 11)
+                expected.CreditsStep = calc.state().CreditsStep;
+            FUZZ_CHECK(Same(expected, calc.state()), Describe(before) + u'\n' + Describe(calc.state()));
             continue;
         }
         const CalcState &after = calc.state();
