@@ -18,9 +18,9 @@ for target in "$build"/fuzz/fuzz_*; do
   [ -f "$src/$name.dict" ] && args+=(-dict="$src/$name.dict")
   echo "== $name: $seconds s"
   if QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$src/../tests/lsan.supp:print_suppressions=0" "$target" "${args[@]}" "$work" "$src/corpus/$name" 2>"$build/fuzz/$name.log"; then
-    grep -E '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$build/fuzz/$name.log" | tr '\n' ' '
+    grep -aE '^stat::(number_of_executed_units|new_units_added|peak_rss_mb)' "$build/fuzz/$name.log" | tr '\n' ' '
     echo
-    grep -E '^#[0-9]+ +DONE' "$build/fuzz/$name.log" || true
+    grep -aE '^#[0-9]+ +DONE' "$build/fuzz/$name.log" || true
   else
     status=1
     echo "$name FAILED, see $build/fuzz/$name.log"
