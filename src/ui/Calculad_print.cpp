@@ -2,6 +2,7 @@
 // on the printer or PDF file chosen there. Errors go to RunGuarded.
 #include "print/PrintedReport.h"
 #include "ui/Calculad.h"
+#include "ui/FileIcons.h"
 
 #include <QCheckBox>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@ public:
     {
         setObjectName(QStringLiteral("PrintDialog1"));
         m_printer.setDocName(ApplicationTitle);
+        numivo::NameFilesByTheirNames(this);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "table/DataFile.h"
 #include "table/TableCommands.h"
 #include "ui/Calculad.h"
+#include "ui/FileIcons.h"
 #include "ui/Grid.h"
 #include "ui/MenuKey.h"
 #include "ui/escolha.h"
@@ -30,6 +31,7 @@ QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, co
     }
     if (!lastName.isEmpty())
         dialog->selectFile(lastName);
+    numivo::NameFilesByTheirNames(dialog);
     return dialog;
 }
 

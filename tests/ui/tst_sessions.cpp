@@ -10,6 +10,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QAbstractFileIconProvider>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
+#include <QPrintDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -146,6 +150,53 @@ private slots:
         QTest::mouseClick(form->RichEdit1->viewport(), Qt::LeftButton);
         QCOMPARE(form->table.cell(1, 1), QString());
         QCOMPARE(form->table.cell(1, 2), expected);
+    }
+
+    // The file dialogs name each file's type from its name, never by reading it:
+    // a file that blocks its reader (a kernel log under /proc) would hang the window.
+    void fileDialogsNeverReadTheFiles_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("save") << QStringLiteral("save");
+        QTest::newRow("print") << QStringLiteral("print");
+    }
+    void fileDialogsNeverReadTheFiles()
+    {
+        QFETCH(QString, dialog);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // A picture's bytes in a data file: read, it would be named a picture.
+        const QString path = folder.filePath(QStringLiteral("notas.imp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+        file.close();
+        const QMimeDatabase types;
+        const QMimeType read = types.mimeTypeForFile(path);
+        QCOMPARE(read.name(), QStringLiteral("image/png"));
+
+        QStringList seen;
+        auto look = [&seen, &path](QWidget *modal) {
+            const QList<QFileSystemModel *> models = modal->findChildren<QFileSystemModel *>();
+            for (QFileSystemModel *model : models)
+                seen << model->iconProvider()->type(QFileInfo(path));
+            if (auto *shown = qobject_cast<QDialog *>(modal))
+                shown->reject();
+        };
+        if (dialog == QLatin1String("print")) {
+            WhenModal(look);
+            form->Imprimir1->trigger();
+        } else {
+            const auto mode = dialog == QLatin1String("open") ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
+            std::unique_ptr<QFileDialog> files(numivo::ui::NewDataFileDialog(form.get(), mode, QString()));
+            look(files.get());
+        }
+        QVERIFY(!seen.isEmpty());
+        for (const QString &type : std::as_const(seen)) {
+            QVERIFY(!type.isEmpty());
+            QVERIFY2(type != read.comment(), qPrintable(type));
+        }
     }
 
     // Clearing the column that is being typed into keeps it clear when the

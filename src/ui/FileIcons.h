@@ -1,0 +1,12 @@
+#pragma once
+// File dialogs that name and picture files by their names alone.
+class QWidget;
+
+namespace numivo {
+
+// Every file list and file name completer inside `dialog` tells a file's type
+// from its name, never by reading the file: some files never answer a reader
+// (the kernel log under /proc for the superuser), and the dialog would hang.
+void NameFilesByTheirNames(QWidget *dialog);
+
+} // namespace numivo
