@@ -245,7 +245,7 @@ private slots:
         }
     }
 
-    // The size is checked before anything is read: a sparse file of 64 GiB
+    // The size is checked before anything is read: a sparse file past 4 GiB
     // is refused at once, and a device that never ends is read only to just
     // past the bound.
     void endlessOrHugeFilesAreNotRead_data()
@@ -264,8 +264,8 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write("4\r\n201\r\n") == 8);
-            if (!file.resize(qint64(64) << 30))
-                QSKIP("this file system holds no sparse file of 64 GiB");
+            if (!file.resize((qint64(4) << 30) + 1))
+                QSKIP("this file system holds no sparse file past 4 GiB");
         } else if (!QFile::exists(path)) {
             QSKIP("no /dev/zero here");
         }
