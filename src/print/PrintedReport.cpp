@@ -2,6 +2,7 @@
 #include "table/ColumnChecks.h"
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -192,32 +193,18 @@ private:
     QList<QImage> m_done;
 };
 
-class DevicePages : public ReportPages {
+// One page of the report on the device; the others are laid out only.
+class OnePage : public ReportPages {
 public:
-    DevicePages(QPagedPaintDevice &device, QPainter &painter, PageRange range)
-        : m_device(device), m_canvas(painter), m_range(range), m_begun(drawsThisPage())
-    {
-        m_canvas.setFont(PrintFontName, PrintFontCellHeight(device));
-    }
+    OnePage(PainterCanvas &canvas, int page) : m_canvas(canvas), m_page(page) {}
     Canvas &canvas() override { return m_canvas; }
-    bool drawsThisPage() const override { return m_range.contains(m_page); }
-    void newPage() override
-    {
-        ++m_page;
-        if (!drawsThisPage())
-            return;
-        // The device starts on its first page by itself.
-        if (m_begun && !m_device.newPage())
-            throw PrintError(QStringLiteral("A impressora não aceitou mais uma página"));
-        m_begun = true;
-    }
+    void newPage() override { ++m_current; }
+    bool drawsThisPage() const override { return m_current == m_page; }
 
 private:
-    QPagedPaintDevice &m_device;
-    PainterCanvas m_canvas;
-    PageRange m_range;
-    int m_page = 1;
-    bool m_begun;
+    PainterCanvas &m_canvas;
+    int m_page;
+    int m_current = 1;
 };
 
 // Ends the job however the drawing ends.
@@ -239,7 +226,29 @@ QList<QImage> DrawReportOnImages(const ReportContent &content, QSize pageSize, P
     return pages.finish();
 }
 
-int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, PageRange range,
+QList<int> PrintedPageSequence(int pageCount, const PrintOrder &order)
+{
+    const bool all = order.range.first == 0 && order.range.last == 0;
+    const int first = all ? 1 : std::max(1, order.range.first);
+    const int last = all ? pageCount : std::min(pageCount, order.range.last);
+    QList<int> pages;
+    for (int page = first; page <= last; ++page)
+        pages.append(page);
+    if (order.lastPageFirst)
+        std::reverse(pages.begin(), pages.end());
+    const int copies = std::max(1, order.copies);
+    QList<int> sequence;
+    if (order.collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            sequence += pages;
+    } else {
+        for (int page : std::as_const(pages))
+            sequence += QList<int>(copies, page);
+    }
+    return sequence;
+}
+
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, const PrintOrder &order,
                 const QString &outputFile)
 {
     QPainter painter;
@@ -253,9 +262,21 @@ int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int win
     int pages = 0;
     {
         JobEnd end{painter};
-        DevicePages devicePages(device, painter, range);
-        pages = DrawReport(devicePages, content,
-                           ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi));
+        PainterCanvas canvas(painter);
+        canvas.setFont(PrintFontName, PrintFontCellHeight(device));
+        const PrintScale scale = ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi);
+        // The whole report is laid out for each page it sends, so any page
+        // can go out in any order, as often as asked.
+        OnePage count(canvas, 0);
+        pages = DrawReport(count, content, scale);
+        const QList<int> sequence = PrintedPageSequence(pages, order);
+        for (qsizetype k = 0; k < sequence.size(); ++k) {
+            // The device starts on its first page by itself.
+            if (k > 0 && !device.newPage())
+                throw PrintError(QStringLiteral("A impressora não aceitou mais uma página"));
+            OnePage page(canvas, sequence[k]);
+            DrawReport(page, content, scale);
+        }
         if (!painter.end())
             throw PrintError(QStringLiteral("A impressão não pôde ser terminada"));
     }

@@ -72,11 +72,24 @@ struct PageRange {
     bool contains(int page) const { return (first == 0 && last == 0) || (page >= first && page <= last); }
 };
 
-// Prints the pages of the report in the range on a printer or a PDF writer:
-// begins the job, draws and ends the job on every path; returns the number
-// of pages of the whole report. A job writing a file names it in the message
-// of a failed start.
-int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, PageRange range = {},
+// The pages a job sends: those of the range, last first when asked, and the
+// copies the device does not make by itself, whole reports one after the
+// other when collated, each page repeated in a row when not.
+struct PrintOrder {
+    PageRange range;
+    int copies = 1;
+    bool collate = true;
+    bool lastPageFirst = false;
+};
+
+// Report pages, counted from 1, in the order they go to the device.
+QList<int> PrintedPageSequence(int pageCount, const PrintOrder &order);
+
+// Prints the report on a printer or a PDF writer in the given order: begins
+// the job, draws and ends the job on every path; returns the number of pages
+// of the whole report. A job writing a file names it in the message of a
+// failed start.
+int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, const PrintOrder &order = {},
                 const QString &outputFile = {});
 
 } // namespace numivo

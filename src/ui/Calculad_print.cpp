@@ -42,8 +42,12 @@ void TForm1::Imprimir1Click()
     content.pictureBoxHeight = Image1->height();
     content.table = &table;
     QPrinter &printer = *PrintDialog1->printer();
-    numivo::PageRange pages;
+    numivo::PrintOrder order;
     if (printer.printRange() == QPrinter::PageRange)
-        pages = {printer.fromPage(), printer.toPage()};
-    numivo::PrintReport(printer, content, logicalDpiX(), pages, printer.outputFileName());
+        order.range = {printer.fromPage(), printer.toPage()};
+    // A PDF file or a printer without its own copies gets them from us.
+    order.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    order.collate = printer.collateCopies();
+    order.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    numivo::PrintReport(printer, content, logicalDpiX(), order, printer.outputFileName());
 }

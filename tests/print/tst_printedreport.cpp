@@ -150,6 +150,8 @@ private slots:
     void chosenPagesOnly_data();
     void chosenPagesOnly();
     void pixelsOnImagePages();
+    void pageSequence_data();
+    void pageSequence();
     void pageTooShortForARowStillMovesOn_data();
     void pageTooShortForARowStillMovesOn();
 };
@@ -575,6 +577,44 @@ void TestPrintedReport::pixelsOnImagePages()
     // Nothing under the table.
     for (int x = 0; x < 400; ++x)
         QCOMPARE(colour(x, bottom + 1), white);
+}
+
+// The pages a job sends for a report of `pages` pages, listed by hand.
+void TestPrintedReport::pageSequence_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<QList<int>>("sequence");
+    QTest::newRow("every page once") << 3 << 0 << 0 << 1 << true << false << QList<int>{1, 2, 3};
+    QTest::newRow("one page") << 1 << 0 << 0 << 1 << true << false << QList<int>{1};
+    QTest::newRow("range") << 5 << 2 << 4 << 1 << true << false << QList<int>{2, 3, 4};
+    QTest::newRow("range past the end") << 3 << 2 << 9 << 1 << true << false << QList<int>{2, 3};
+    QTest::newRow("range beyond the end") << 3 << 4 << 6 << 2 << true << false << QList<int>{};
+    QTest::newRow("last page first") << 3 << 0 << 0 << 1 << true << true << QList<int>{3, 2, 1};
+    QTest::newRow("collated copies") << 3 << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("uncollated copies") << 3 << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("copies of one page") << 1 << 0 << 0 << 3 << false << false << QList<int>{1, 1, 1};
+    QTest::newRow("reversed range, collated")
+        << 5 << 2 << 3 << 2 << true << true << QList<int>{3, 2, 3, 2};
+    QTest::newRow("reversed range, uncollated")
+        << 5 << 2 << 3 << 3 << false << true << QList<int>{3, 3, 3, 2, 2, 2};
+    QTest::newRow("no copies asked is one") << 2 << 0 << 0 << 0 << true << false << QList<int>{1, 2};
+}
+
+void TestPrintedReport::pageSequence()
+{
+    QFETCH(int, pages);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(QList<int>, sequence);
+    QCOMPARE(PrintedPageSequence(pages, PrintOrder{{first, last}, copies, collate, lastFirst}), sequence);
 }
 
 QTEST_MAIN(TestPrintedReport)

@@ -35,7 +35,7 @@ struct Job {
         printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Point);
         printer.setOutputFileName(file);
     }
-    int print(PageRange range = {}) { return PrintReport(printer, content, 96, range, printer.outputFileName()); }
+    int print(PrintOrder order = {}) { return PrintReport(printer, content, 96, order, printer.outputFileName()); }
 };
 
 } // namespace
@@ -49,6 +49,8 @@ private slots:
     void onePageTable();
     void chosenPages_data();
     void chosenPages();
+    void copiesAndOrder_data();
+    void copiesAndOrder();
     void emptyFirstColumnOnlyPicture();
     void unwritableFileReported();
 
@@ -184,7 +186,7 @@ void TestPrintPdf::chosenPages()
 
     Job chosen(file(QStringLiteral("some pages.pdf")));
     chosen.table.assign(whole.table);
-    QCOMPARE(chosen.print({first, last}), 3);
+    QCOMPARE(chosen.print({{first, last}}), 3);
     const QString name = chosen.printer.outputFileName();
     const QList<PdfPage> pages = ReadPages(name);
     QCOMPARE(pages.size(), last - first + 1);
@@ -192,6 +194,50 @@ void TestPrintPdf::chosenPages()
     for (int p = first; p <= last; ++p)
         QCOMPARE(Rows(pages[p - first]), Rows(wholePages[p - 1]));
     QCOMPARE(PdfPictures(name).size(), first == 1 ? 1 : 0);
+}
+
+void TestPrintPdf::copiesAndOrder_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("lastFirst");
+    QTest::addColumn<QList<int>>("sequence");
+    QTest::newRow("two collated copies") << 0 << 0 << 2 << true << false << QList<int>{1, 2, 3, 1, 2, 3};
+    QTest::newRow("two copies, page by page") << 0 << 0 << 2 << false << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("last page first") << 0 << 0 << 1 << true << true << QList<int>{3, 2, 1};
+    QTest::newRow("pages 1 and 2 backwards, twice") << 1 << 2 << 2 << true << true << QList<int>{2, 1, 2, 1};
+}
+
+// A PDF file makes no copies and keeps no page order of its own: the pages
+// go into the file as often and in the order asked, each whole, the chart
+// with every copy of page 1.
+void TestPrintPdf::copiesAndOrder()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, lastFirst);
+    QFETCH(QList<int>, sequence);
+    Job whole(file(QStringLiteral("report.pdf")));
+    for (int r = 1; r <= 200; ++r)
+        whole.table.setCell(1, r, QString::number(r));
+    QCOMPARE(whole.print(), 3);
+    const QList<PdfPage> wholePages = ReadPages(whole.printer.outputFileName());
+    QCOMPARE(wholePages.size(), 3);
+
+    Job job(file(QStringLiteral("%1.pdf").arg(QTest::currentDataTag())));
+    job.table.assign(whole.table);
+    QVERIFY(!job.printer.supportsMultipleCopies());
+    QCOMPARE(job.print({{first, last}, copies, collate, lastFirst}), 3);
+    const QString name = job.printer.outputFileName();
+    const QList<PdfPage> pages = ReadPages(name);
+    QCOMPARE(pages.size(), sequence.size());
+    for (qsizetype k = 0; k < sequence.size(); ++k)
+        QCOMPARE(Rows(pages[k]), Rows(wholePages[sequence[k] - 1]));
+    QCOMPARE(PdfPictures(name).size(), int(sequence.count(1)));
 }
 
 void TestPrintPdf::emptyFirstColumnOnlyPicture()

@@ -32,9 +32,13 @@ struct SeenPrintDialog {
 QLineEdit *FileField(QWidget *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("filename")); }
 
 // Pages first to last chosen in the dialog; 0 to 0 leaves "all pages".
+// Copies, their collation and the reverse order as ticked there.
 struct Pages {
     int first = 0;
     int last = 0;
+    int copies = 1;
+    bool collate = true;
+    bool reverse = false;
 };
 
 // Records the next print dialog, then prints `pages` to `file` through the
@@ -78,6 +82,16 @@ void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function
             to->setValue(pages.last);
             from->setValue(pages.first);
         }
+        auto *copies = dialog->findChild<QSpinBox *>(QStringLiteral("copies"));
+        auto *collate = dialog->findChild<QCheckBox *>(QStringLiteral("collate"));
+        auto *reverse = dialog->findChild<QCheckBox *>(QStringLiteral("reverse"));
+        if (!copies || !collate || !reverse) {
+            dialog->reject();
+            return;
+        }
+        copies->setValue(pages.copies);
+        collate->setChecked(pages.collate);
+        reverse->setChecked(pages.reverse);
         buttons->button(QDialogButtonBox::Ok)->click();
         if (afterOk)
             afterOk();
@@ -108,6 +122,22 @@ private:
             form->table.setCell(column, r + 1, values[r]);
     }
     void pressCtrlI() { QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier); }
+    // "Imprimir" answered with the PDF file and the pages given; false when
+    // the dialog never came.
+    bool PrintThroughDialog(const QString &file, Pages pages = {})
+    {
+        SeenPrintDialog seen;
+        AnswerPrintDialog(seen, file, {}, pages);
+        form->Imprimir1->trigger();
+        return QTest::qWaitFor([&seen] { return seen.seen; });
+    }
+    static QStringList Numbers(int count)
+    {
+        QStringList values;
+        for (int r = 1; r <= count; ++r)
+            values << QString::number(r);
+        return values;
+    }
 
 private slots:
     void init()
@@ -216,28 +246,42 @@ private slots:
     void printsChosenPages()
     {
         form->Grfica1Click();
-        QStringList values;
-        for (int r = 1; r <= 100; ++r)
-            values << QString::number(r);
-        fillColumn(1, values);
+        fillColumn(1, Numbers(100));
         const QString whole = path(QStringLiteral("todas.pdf"));
-        SeenPrintDialog all;
-        AnswerPrintDialog(all, whole);
-        form->Imprimir1->trigger();
-        QTRY_VERIFY(all.seen);
+        QVERIFY(PrintThroughDialog(whole));
         const QList<PdfPage> wholePages = ReadPages(whole);
         QCOMPARE(wholePages.size(), 2);
 
         const QString second = path(QStringLiteral("segunda.pdf"));
-        SeenPrintDialog chosen;
-        AnswerPrintDialog(chosen, second, {}, {2, 2});
-        form->Imprimir1->trigger();
-        QTRY_VERIFY(chosen.seen);
+        QVERIFY(PrintThroughDialog(second, {2, 2}));
         const QList<PdfPage> pages = ReadPages(second);
         QCOMPARE(pages.size(), 1);
         QCOMPARE(Rows(pages[0]), Rows(wholePages[1]));
         QCOMPARE(Rows(pages[0]).value(0), (QStringList{"Coluna", "1", "Coluna", "2", "Coluna", "3"}));
         QVERIFY(PdfPictures(second).isEmpty());
+    }
+
+    // A PDF file makes no copies and keeps no order of its own: the pages go
+    // into it as many times and in the order the dialog asked for.
+    void printsCopiesAndOrderAsAsked()
+    {
+        form->Grfica1Click();
+        form->SetChartPicture(Chart());
+        fillColumn(1, Numbers(100));
+        const QString once = path(QStringLiteral("uma.pdf"));
+        QVERIFY(PrintThroughDialog(once));
+        const QList<PdfPage> whole = ReadPages(once);
+        QCOMPARE(whole.size(), 2);
+
+        const QString file = path(QStringLiteral("cópias.pdf"));
+        QVERIFY(PrintThroughDialog(file, {0, 0, 2, false, true}));
+        const QList<PdfPage> pages = ReadPages(file);
+        QCOMPARE(pages.size(), 4);
+        // Last page first, each page twice in a row; the chart with each page 1.
+        const int expected[] = {2, 2, 1, 1};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(Rows(pages[k]), Rows(whole[expected[k] - 1]));
+        QCOMPARE(PdfPictures(file), (QStringList{QStringLiteral("3 335 153 image"), QStringLiteral("4 335 153 image")}));
     }
 
     // A job that cannot begin reaches the error report, and the next job prints.
