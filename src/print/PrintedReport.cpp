@@ -64,7 +64,8 @@ public:
             y = 0;
         }
         for (int row = 1;;) {
-            y = drawHeading(y);
+            drawTitles(y);
+            y += m_lineHeight;
             const int top = y;
             y += RuleGap;
             // At least one row on every further page, so even a tiny page moves on.
@@ -73,7 +74,7 @@ public:
                 y += m_lineHeight;
                 ++row;
             } while (row <= n && fits(y));
-            drawVerticalRules(top, y);
+            drawRules(top, y);
             if (row > n)
                 return pages;
             m_pages.newPage();
@@ -104,22 +105,16 @@ private:
         canvas().stretchDraw(0, 0, picture.width() * m_sx, picture.height() * m_sy, picture);
     }
 
-    // Titles centred over their places, then the rule under them; returns the
-    // height of the rule.
-    int drawHeading(int y)
+    // Titles centred over their places.
+    void drawTitles(int y)
     {
-        const int count = m_content.columns.count;
         if (!drawing())
-            return y + m_lineHeight;
-        for (int place = 0; place < count; ++place) {
+            return;
+        for (int place = 0; place < m_content.columns.count; ++place) {
             const QString title = text(place, 0);
             const int x = int(std::trunc((TitleBoxWidth * m_sx - canvas().textWidth(title)) * 0.5));
             canvas().textOut(x + PlaceOffset[place] * m_sx, y, title);
         }
-        y += m_lineHeight;
-        canvas().moveTo(0, y);
-        canvas().lineTo((count == 3 ? CellEnd[2] : CellEnd[1]) * m_sx, y);
-        return y;
     }
 
     void drawRow(int row, int y)
@@ -132,11 +127,18 @@ private:
         }
     }
 
-    void drawVerticalRules(int top, int bottom)
+    // The rule under the titles at top and the rules between the columns down
+    // to bottom. The rule goes on after the rows: on the page nothing of a row
+    // reaches it, but a viewer showing a dot smaller than a screen pixel would
+    // let the background of the first row's texts blot it out.
+    void drawRules(int top, int bottom)
     {
         if (!drawing())
             return;
-        for (int place = 1; place < m_content.columns.count; ++place) {
+        const int count = m_content.columns.count;
+        canvas().moveTo(0, top);
+        canvas().lineTo((count == 3 ? CellEnd[2] : CellEnd[1]) * m_sx, top);
+        for (int place = 1; place < count; ++place) {
             const int x = VerticalRule[place - 1] * m_sx;
             canvas().moveTo(x, top);
             canvas().lineTo(x, bottom);

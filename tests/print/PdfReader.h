@@ -1,8 +1,9 @@
 #pragma once
 // PDF files read from outside with the poppler tools: the words and their
-// places on each page (pdftotext -bbox), the page count (pdfinfo) and the
-// pictures (pdfimages).
+// places on each page (pdftotext -bbox), the page count (pdfinfo), the
+// pictures (pdfimages) and the rendered pages (pdftoppm).
 #include <QDebug>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QProcess>
@@ -71,6 +72,21 @@ inline QStringList PdfPictures(const QString &pdf)
             pictures << QStringList{fields[0], fields[3], fields[4], fields[8]}.join(u' ');
     }
     return pictures;
+}
+
+// One page rendered in grey at `dpi` dots per inch (pdftoppm), as a PDF
+// viewer shows it.
+inline QImage PdfPageImage(const QString &pdf, int page, int dpi)
+{
+    const QString number = QString::number(page);
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                               QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << "pdftoppm failed (poppler-utils installed?):" << process.readAllStandardError();
+        return {};
+    }
+    return QImage::fromData(process.readAllStandardOutput(), "PGM");
 }
 
 // The words of one row of the printed table, left to right, by their height.

@@ -51,6 +51,7 @@ private slots:
     void chosenPages();
     void copiesAndOrder_data();
     void copiesAndOrder();
+    void ruleUnbrokenOnScreen();
     void emptyFirstColumnOnlyPicture();
     void unwritableFileReported();
 
@@ -238,6 +239,40 @@ void TestPrintPdf::copiesAndOrder()
     for (qsizetype k = 0; k < sequence.size(); ++k)
         QCOMPARE(Rows(pages[k]), Rows(wholePages[sequence[k] - 1]));
     QCOMPARE(PdfPictures(name).size(), int(sequence.count(1)));
+}
+
+// The rule under the titles lies 3 dots above the first row: in a viewer,
+// where a dot is far smaller than a screen pixel, the rule still shows whole
+// from 0 to 210 screen pixels, not cut where the row's texts are.
+void TestPrintPdf::ruleUnbrokenOnScreen()
+{
+    Job job(file(QStringLiteral("rule.pdf")));
+    for (int r = 1; r <= 200; ++r) {
+        job.table.setCell(1, r, QStringLiteral("%1,25").arg(1000 + r));
+        job.table.setCell(2, r, QStringLiteral("888888"));
+    }
+    job.content.columns = ChoosePrintedColumns(true, true, false);
+    QVERIFY(job.print() >= 2);
+    // 1200 dots per inch and a 96 ppi window: 12 dots a pixel; at 96 dpi a
+    // dot is 0.08 of a pixel, and the page begins 10 points (13.33 px) in.
+    const double margin = 10 * 96 / 72.0, dot = 96 / 1200.0;
+    const int left = int(std::ceil(margin)) + 1, right = int(std::floor(margin + 210 * 12 * dot)) - 2;
+    for (int page = 1; page <= 2; ++page) {
+        const QImage image = PdfPageImage(job.printer.outputFileName(), page, 96);
+        QVERIFY(!image.isNull());
+        const double titles = margin + (page == 1 ? 163 * 12 * dot : 0);
+        // Left of the first title nothing but the rule is drawn.
+        int rule = -1;
+        for (int y = int(titles); y < int(titles) + 30 && rule < 0; ++y)
+            if (qGray(image.pixel(left, y)) < 128)
+                rule = y;
+        QVERIFY2(rule >= 0, qPrintable(QString::number(page)));
+        QString gaps;
+        for (int x = left; x <= right; ++x)
+            if (qGray(image.pixel(x, rule)) >= 128)
+                gaps += QStringLiteral(" %1").arg(x);
+        QVERIFY2(gaps.isEmpty(), qPrintable(QStringLiteral("page %1, row %2:%3").arg(page).arg(rule).arg(gaps)));
+    }
 }
 
 void TestPrintPdf::emptyFirstColumnOnlyPicture()
