@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -45,9 +46,9 @@ struct Pages {
 // dialog's PDF choice or, when `file` is empty, cancels. `afterOk` runs once
 // the dialog has taken its answer, before the job begins.
 void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function<void()> afterOk = {},
-                       Pages pages = {})
+                       Pages pages = {}, std::function<void()> beforeOk = {})
 {
-    WhenModal([&seen, file, afterOk, pages](QWidget *modal) {
+    WhenModal([&seen, file, afterOk, pages, beforeOk](QWidget *modal) {
         auto *dialog = qobject_cast<QPrintDialog *>(modal);
         if (!dialog)
             return;
@@ -92,6 +93,8 @@ void AnswerPrintDialog(SeenPrintDialog &seen, const QString &file, std::function
         copies->setValue(pages.copies);
         collate->setChecked(pages.collate);
         reverse->setChecked(pages.reverse);
+        if (beforeOk)
+            beforeOk();
         buttons->button(QDialogButtonBox::Ok)->click();
         if (afterOk)
             afterOk();
@@ -282,6 +285,61 @@ private slots:
         for (int k = 0; k < 4; ++k)
             QCOMPARE(Rows(pages[k]), Rows(whole[expected[k] - 1]));
         QCOMPARE(PdfPictures(file), (QStringList{QStringLiteral("3 335 153 image"), QStringLiteral("4 335 153 image")}));
+    }
+
+    // A file already there is replaced only when the user says so, asked in
+    // Portuguese; "Não" leaves the dialog open and the file as it was.
+    void asksBeforeReplacingAFile()
+    {
+        form->Grfica1Click();
+        fillColumn(1, {QStringLiteral("1")});
+        const QString file = path(QStringLiteral("relatório.pdf"));
+        QVERIFY(PrintThroughDialog(file));
+        const QByteArray first = [&file] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!first.isEmpty());
+        fillColumn(1, Numbers(100));
+
+        struct Asked {
+            QString title, text, yes, no;
+        };
+        auto answer = [](Asked &asked, QMessageBox::StandardButton choice) {
+            WhenModal([&asked, choice](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box || !box->button(QMessageBox::Yes) || !box->button(QMessageBox::No))
+                    return;
+                asked = {box->windowTitle(), box->text(), box->button(QMessageBox::Yes)->text(),
+                         box->button(QMessageBox::No)->text()};
+                box->button(choice)->click();
+                // Refused: the print dialog stays and is cancelled here.
+                if (choice == QMessageBox::No)
+                    WhenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+            });
+        };
+        Asked refused;
+        SeenPrintDialog kept;
+        AnswerPrintDialog(kept, file, {}, {}, [&] { answer(refused, QMessageBox::No); });
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(kept.seen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(refused.text, QStringLiteral("%1 já existe.\nDeseja substituir?").arg(file));
+        QCOMPARE(refused.title, QStringLiteral("Imprimir"));
+        QCOMPARE(refused.yes, QStringLiteral("&Sim"));
+        QCOMPARE(refused.no, QStringLiteral("&Não"));
+        QFile unchanged(file);
+        QVERIFY(unchanged.open(QIODevice::ReadOnly));
+        QCOMPARE(unchanged.readAll(), first);
+        unchanged.close();
+
+        Asked accepted;
+        SeenPrintDialog replaced;
+        AnswerPrintDialog(replaced, file, {}, {}, [&] { answer(accepted, QMessageBox::Yes); });
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(replaced.seen);
+        QCOMPARE(accepted.text, refused.text);
+        QCOMPARE(ReadPages(file).size(), 2);
     }
 
     // A job that cannot begin reaches the error report, and the next job prints.
