@@ -1,6 +1,7 @@
 #include "ui/Calculad.h"
 #include "core/Errors.h"
 #include "ui/ChartImage.h"
+#include "ui/FileIcons.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/Glyphs.h"
@@ -10,6 +11,7 @@
 #include "ui/about.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -617,6 +619,10 @@ bool TForm1::IsOwnKeyEvent(QObject *watched) const
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt's own file dialogs too (the print dialog's "..."), before a folder is typed.
+    if (event->type() == QEvent::Show)
+        if (auto *files = qobject_cast<QFileDialog *>(watched))
+            numivo::NameFilesByTheirNames(files);
     // Input reaches a window only once it is active: where the window system reports
     // the activation late, the start state still comes before the first key or click.
     if (!m_activated && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress

@@ -50,7 +50,11 @@ namespace numivo {
 
 void NameFilesByTheirNames(QWidget *dialog)
 {
+    const QString name = QStringLiteral("NameOnlyIcons");
+    if (dialog->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
     auto *holder = new IconsHolder(dialog);
+    holder->setObjectName(name);
     const QList<QFileSystemModel *> models = dialog->findChildren<QFileSystemModel *>();
     for (QFileSystemModel *model : models)
         model->setIconProvider(&holder->icons);

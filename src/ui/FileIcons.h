@@ -7,6 +7,7 @@ namespace numivo {
 // Every file list and file name completer inside `dialog` tells a file's type
 // from its name, never by reading the file: some files never answer a reader
 // (the kernel log under /proc for the superuser), and the dialog would hang.
+// A second call for the same dialog changes nothing.
 void NameFilesByTheirNames(QWidget *dialog);
 
 } // namespace numivo

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using numivo::ui::ChooseDataFileName;
 using numivo::ui::DataFileNameChooser;
@@ -160,6 +162,7 @@ private slots:
         QTest::newRow("open") << QStringLiteral("open");
         QTest::newRow("save") << QStringLiteral("save");
         QTest::newRow("print") << QStringLiteral("print");
+        QTest::newRow("print to a file, its folder") << QStringLiteral("print to file");
     }
     void fileDialogsNeverReadTheFiles()
     {
@@ -178,6 +181,8 @@ private slots:
 
         QStringList seen;
         auto look = [&seen, &path](QWidget *modal) {
+            if (!modal)
+                return;
             const QList<QFileSystemModel *> models = modal->findChildren<QFileSystemModel *>();
             for (QFileSystemModel *model : models)
                 seen << model->iconProvider()->type(QFileInfo(path));
@@ -186,6 +191,25 @@ private slots:
         };
         if (dialog == QLatin1String("print")) {
             WhenModal(look);
+            form->Imprimir1->trigger();
+        } else if (dialog == QLatin1String("print to file")) {
+            // The print dialog's "..." opens a file dialog of Qt's own.
+            WhenModal([&look](QWidget *print) {
+                QToolButton *browse = nullptr;
+                for (QToolButton *button : print->findChildren<QToolButton *>())
+                    if (button->text() == QLatin1String("..."))
+                        browse = button;
+                QTimer::singleShot(0, [&look] {
+                    QFileDialog *files = nullptr;
+                    (void)QTest::qWaitFor([&files] {
+                        return (files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) != nullptr;
+                    }, 5000);
+                    look(files);
+                });
+                if (browse)
+                    browse->click();
+                static_cast<QDialog *>(print)->reject();
+            });
             form->Imprimir1->trigger();
         } else {
             const auto mode = dialog == QLatin1String("open") ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave;
