@@ -11,8 +11,10 @@
 namespace {
 
 // The printer lives exactly as long as the dialog that sets it up: it is
-// built before the dialog and goes after it.
+// built before the dialog and goes after it. Its document name comes first,
+// as the dialog names the PDF file it offers after it.
 struct ReportPrinter {
+    ReportPrinter() { m_printer.setDocName(ApplicationTitle); }
     QPrinter m_printer{QPrinter::HighResolution};
 };
 
@@ -21,7 +23,6 @@ public:
     explicit ReportPrintDialog(QWidget *parent) : QPrintDialog(&m_printer, parent)
     {
         setObjectName(QStringLiteral("PrintDialog1"));
-        m_printer.setDocName(ApplicationTitle);
         numivo::NameFilesByTheirNames(this);
     }
 };

@@ -212,6 +212,8 @@ private slots:
         QTRY_VERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Imprimir"));
         QCOMPARE(seen.printButton, QStringLiteral("&Imprimir"));
+        // The file offered first is named after the program, not "print.pdf".
+        QCOMPARE(QFileInfo(seen.fileName).fileName(), QStringLiteral("Calculadora.pdf"));
     }
 
     void cancelPrintsNothing()
