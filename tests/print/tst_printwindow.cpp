@@ -307,8 +307,8 @@ private slots:
         struct Asked {
             QString title, text, yes, no;
         };
-        auto answer = [](Asked &asked, QMessageBox::StandardButton choice) {
-            WhenModal([&asked, choice](QWidget *modal) {
+        auto answer = [this](Asked &asked, QMessageBox::StandardButton choice) {
+            WhenModal([this, &asked, choice](QWidget *modal) {
                 auto *box = qobject_cast<QMessageBox *>(modal);
                 if (!box || !box->button(QMessageBox::Yes) || !box->button(QMessageBox::No))
                     return;
@@ -317,7 +317,7 @@ private slots:
                 box->button(choice)->click();
                 // Refused: the print dialog stays and is cancelled here.
                 if (choice == QMessageBox::No)
-                    WhenModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+                    QTimer::singleShot(0, form->PrintDialog1, &QDialog::reject);
             });
         };
         Asked refused;
