@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -489,7 +490,9 @@ void TForm1::SetGraphicAreaFocusable(bool focusable)
         if (visible.contains(place))
             continue;
         if (focused && (focused == widget || widget->isAncestorOf(focused))) {
-            m_graphicFocus = focused;
+            // A cell editor closes with the focus; the grid comes back with it open again.
+            m_graphicFocus = widget;
+            m_reopenCellEditor = widget == Grid && focused != widget;
             focused->clearFocus();
             focused = nullptr;
         }
@@ -509,6 +512,13 @@ void TForm1::EnterMode(bool graphic)
         if (wasHidden) {
             QWidget *target = m_graphicFocus ? m_graphicFocus.data() : CheckBox1;
             target->setFocus(Qt::OtherFocusReason);
+            if (m_reopenCellEditor && target == Grid) {
+                Grid->edit(Grid->currentIndex());
+                // The typing goes on after the text, as before the switch.
+                if (auto *editor = qobject_cast<QLineEdit *>(focusWidget()))
+                    editor->end(false);
+            }
+            m_reopenCellEditor = false;
         }
     } else {
         SetGraphicAreaFocusable(false);

@@ -264,6 +264,7 @@ private:
     // Focus policies of the graphic-area controls while the Standard mode hides them.
     QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_parkedFocus;
     QPointer<QWidget> m_graphicFocus;
+    bool m_reopenCellEditor = false;
 };
 
 extern TForm1 *Form1;

@@ -223,6 +223,28 @@ private slots:
         }
     }
 
+    // Back from the Standard mode in the middle of typing a cell: the typing
+    // goes on in that cell, neither lost nor sent to another control.
+    void typingGoesOnAfterTheModesAreSwitched()
+    {
+        clickCell(2, 3);
+        typeText(QStringLiteral("5"));
+        QVERIFY(editing());
+        QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+        QCOMPARE(int(form->GraphicMode), 0);
+        typeText(QStringLiteral("9")); // the calculator's
+        QCOMPARE(form->Label2->text(), QStringLiteral("9,"));
+        QCOMPARE(form->table.cell(2, 3), QStringLiteral("5"));
+        QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+        QCOMPARE(int(form->GraphicMode), 1);
+        QVERIFY(editing());
+        typeText(QStringLiteral("6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->table.cell(2, 3), QStringLiteral("56"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("9,"));
+        QCOMPARE(grid()->currentRow(), 4);
+    }
+
     // Clearing the column that is being typed into keeps it clear when the
     // editor closes afterwards.
     void clearedColumnStaysClearAfterTheEditorCloses()
