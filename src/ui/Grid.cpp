@@ -45,18 +45,20 @@ public:
         editor->setValidator(new SingleLineValidator(editor));
         // The cell holds what is typed as it is typed, so a command started while
         // the editor is still open (a button, a shortcut) reads the cell as shown.
-        editor->setProperty(OriginalText, index.data(Qt::EditRole));
         connect(editor, &QLineEdit::textEdited, this, [this, editor] { emit const_cast<CellDelegate *>(this)->commitData(editor); });
         return editor;
     }
 
-    // The table told of its own change: only a different text reaches the
-    // editor, so the caret stays where the user is typing.
+    // The cell's text when the editor opens, and after any change the table
+    // makes itself: only a different text reaches the editor, so the caret
+    // stays where the user is typing, and Escape takes back the typing alone.
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
+        const QString text = index.data(Qt::EditRole).toString();
         auto *line = qobject_cast<QLineEdit *>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
+        if (line && line->text() == text)
             return;
+        editor->setProperty(OriginalText, text);
         QStyledItemDelegate::setEditorData(editor, index);
     }
 

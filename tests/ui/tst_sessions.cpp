@@ -245,6 +245,29 @@ private slots:
         QCOMPARE(grid()->currentRow(), 4);
     }
 
+    // The sort rewrites the column under the cell being typed: Escape then
+    // takes back nothing of the sorted column.
+    void escapeAfterASortKeepsTheSortedColumn()
+    {
+        form->table.setCell(1, 1, QStringLiteral("12"));
+        form->table.setCell(1, 2, QStringLiteral("3"));
+        clickCell(1, 1);
+        typeText(QStringLiteral("9"));
+        QVERIFY(editing());
+        WhenModal([](QWidget *) {
+            QTest::mouseClick(Escolher->RadioButton1, Qt::LeftButton);
+            QTest::mouseClick(Escolher->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->SpeedButton36, Qt::LeftButton);
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("3"));
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("9"));
+        form->activateWindow(); // no window manager gives it back after the dialog
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("3"));
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("9"));
+    }
+
     // Clearing the column that is being typed into keeps it clear when the
     // editor closes afterwards.
     void clearedColumnStaysClearAfterTheEditorCloses()
