@@ -26,12 +26,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://numivo.example.org)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "calculadora com estatística elementar e gráficos\n"
-    " Uma calculadora de bolso que se alarga numa tabela de três colunas de dados,\n"
-    " com média, mediana, desvio padrão, totais, ordenação, gráficos de barras,\n"
-    " histogramas, gráficos de linhas e nuvens de pontos, cada um explicado, e um\n"
-    " relatório impresso. Feita para estudantes e professores.")
+# One text (a list would reach the control file with its semicolons); CPack
+# puts the summary line first and indents these lines itself.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+       "Uma calculadora de bolso que se alarga numa tabela de três colunas de dados,\n"
+       "com média, mediana, desvio padrão, totais, ordenação, gráficos de barras,\n"
+       "histogramas, gráficos de linhas e nuvens de pontos, cada um explicado, e um\n"
+       "relatório impresso. Feita para estudantes e professores.")
 # The Qt libraries come from the binary itself; the platform plugin and the
 # fonts the windows are drawn with are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

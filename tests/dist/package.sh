@@ -33,6 +33,11 @@ for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plu
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = numivo ] || fail "package name"
+description=$(dpkg-deb -f "$deb" Description)
+[ "$(head -n1 <<<"$description")" = "calculadora com estatística elementar e gráficos" ] \
+  || fail "summary line: $description"
+grep -q '^ Uma calculadora de bolso' <<<"$description" || fail "long description: $description"
+! grep -q ';' <<<"$description" || fail "list separators in the description: $description"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in "${expected[@]}"; do
   grep -qx "./usr/$f" <<<"$listing" || fail "the package holds no /usr/$f"
