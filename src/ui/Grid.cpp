@@ -38,14 +38,15 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setValidator(new SingleLineValidator(editor));
         // The cell holds what is typed as it is typed, so a command started while
         // the editor is still open (a button, a shortcut) reads the cell as shown.
-        connect(editor, &QLineEdit::textEdited, this, [this, editor] { emit const_cast<CellDelegate *>(this)->commitData(editor); });
+        auto *self = const_cast<CellDelegate *>(this);
+        connect(editor, &QLineEdit::textEdited, self, [self, editor] { emit self->commitData(editor); });
         return editor;
     }
 
