@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace numivo {
@@ -270,6 +271,9 @@ void InstallQtTexts()
             delete translator;
     }
     QCoreApplication::installTranslator(new OwnTranslator(app));
+    // Dates, sizes and numbers in Qt's dialogs too ("210,00 mm"); the column
+    // totals read the system's own settings, which this leaves alone.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
 }
 
 } // namespace numivo

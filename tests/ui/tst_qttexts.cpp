@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileIconProvider>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -162,6 +164,27 @@ private slots:
             QVERIFY2(!shown.contains(QLatin1String(english)), english);
         dialog.reject();
     }
+
+    // Qt's measurements and dates follow Portugal as well, not the environment.
+    void pageSetupNumbers()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QPageSetupDialog dialog(&printer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList values;
+        for (const QDoubleSpinBox *box : dialog.findChildren<QDoubleSpinBox *>())
+            if (box->isVisible())
+                values << box->text();
+        QVERIFY(!values.isEmpty());
+        for (const QString &value : values)
+            QVERIFY2(value.contains(u',') && !value.contains(u'.'), qPrintable(values.join(u'|')));
+        dialog.reject();
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 22), QStringLiteral("d MMM")), QStringLiteral("22 dez."));
+    }
+
 };
 
 QTEST_MAIN(QtTextsTest)
