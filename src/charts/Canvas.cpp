@@ -1,6 +1,8 @@
 #include "charts/Canvas.h"
 #include "charts/FontMap.h"
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -30,6 +32,7 @@ PainterCanvas::PainterCanvas(QPainter &painter)
     : painter_(painter), font_(canvasFont(QStringLiteral("MS Sans Serif"), 13, false)),
       metrics_(font_, painter.device())
 {
+    updateFontKey();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -47,10 +50,101 @@ void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
     metrics_ = QFontMetrics(font_, painter_.device());
     painterHasFont_ = false;
     hasMeasured_ = false;
+    updateFontKey();
+}
+
+// Shaping and rasterising a label is most of a chart's time, and charts are
+// drawn again and again with the same labels: each label's width and its
+// glyph pixels, as the painter sets them on an image, are kept per font.
+namespace {
+struct TextRun { int dx, dy, length; }; // from the top-left corner of the text box
+struct ShapedText {
+    int width = 0;
+    bool rendered = false;
+    bool exact = false; // runs hold every pixel the painter would set
+    std::vector<TextRun> runs;
+};
+constexpr qsizetype MaxShapedTexts = 8192;
+
+QHash<QString, ShapedText> &shapedTexts()
+{
+    thread_local QHash<QString, ShapedText> texts;
+    return texts;
+}
+} // namespace
+
+void PainterCanvas::updateFontKey()
+{
+    // Only image devices share the store: a printer lays text out its own way.
+    QPaintDevice *device = painter_.device();
+    fontKey_.clear();
+    if (device && device->devType() == QInternal::Image)
+        fontKey_ = font_.key() + QLatin1Char('|') + QString::number(device->logicalDpiX())
+            + QLatin1Char(',') + QString::number(device->logicalDpiY()) + QLatin1Char('|');
+}
+
+static ShapedText *shapedText(const QString &fontKey, const QString &text, const QFontMetrics &metrics)
+{
+    if (fontKey.isEmpty())
+        return nullptr;
+    auto &texts = shapedTexts();
+    const QString key = fontKey + text;
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        if (texts.size() >= MaxShapedTexts)
+            texts.clear();
+        ShapedText shaped;
+        shaped.width = metrics.horizontalAdvance(text);
+        it = texts.insert(key, std::move(shaped));
+    }
+    return &it.value();
+}
+
+// The glyphs drawn alone on a clear image wide enough for any overhang; the
+// text is usable by hand only when every pixel came out wholly set or clear.
+static void renderShaped(ShapedText &shaped, const QString &text, const QFont &font,
+                         const QFontMetrics &metrics, const QImage &target)
+{
+    shaped.rendered = true;
+    const int height = metrics.ascent() + metrics.descent();
+    const int margin = height + 8;
+    QImage scratch(shaped.width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDotsPerMeterX(target.dotsPerMeterX());
+    scratch.setDotsPerMeterY(target.dotsPerMeterY());
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
+    }
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            const int alpha = qAlpha(row[x]);
+            if (alpha == 0)
+                continue;
+            const bool onEdge = x == 0 || y == 0 || x == scratch.width() - 1 || y == scratch.height() - 1;
+            if (alpha != 255 || onEdge) {
+                shaped.runs.clear();
+                return;
+            }
+            int end = x + 1;
+            while (end < scratch.width() && qAlpha(row[end]) == 255)
+                ++end;
+            shaped.runs.push_back({x - margin, y - margin, end - x});
+            x = end - 1;
+        }
+    }
+    shaped.exact = true;
 }
 
 int PainterCanvas::advance(const QString &text) const
 {
+    if (const ShapedText *shaped = shapedText(fontKey_, text, metrics_))
+        return shaped->width;
     if (!hasMeasured_ || text != measured_) {
         hasMeasured_ = true;
         measured_ = text;
@@ -59,17 +153,53 @@ int PainterCanvas::advance(const QString &text) const
     return measuredWidth_;
 }
 
+QImage *PainterCanvas::plainImage() const
+{
+    QPaintDevice *device = painter_.device();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (image->devicePixelRatio() != 1.0 || painter_.hasClipping() || painter_.opacity() != 1.0
+        || painter_.compositionMode() != QPainter::CompositionMode_SourceOver
+        || !painter_.combinedTransform().isIdentity())
+        return nullptr;
+    return image;
+}
+
+// An opaque colour covers the pixels whatever the format; the painter holds
+// the image's own bits, so they are written in place, never detached.
+void PainterCanvas::fill(const QRect &area, const QColor &color)
+{
+    QImage *image = color.alpha() == 255 ? plainImage() : nullptr;
+    if (!image) {
+        painter_.fillRect(area, color);
+        return;
+    }
+    const QRect r = area & image->rect();
+    if (r.isEmpty())
+        return;
+    const QRgb value = color.rgba();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constScanLine(y)));
+        std::fill(row + r.left(), row + r.right() + 1, value);
+    }
+}
+
 void PainterCanvas::span(int x1, int x2, int y, const QColor &color)
 {
     if (x1 <= x2)
-        painter_.fillRect(QRect(x1, y, x2 - x1 + 1, 1), color);
+        fill(QRect(x1, y, x2 - x1 + 1, 1), color);
 }
 
 void PainterCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
     normalise(x1, y1, x2, y2);
     if (x2 > x1 && y2 > y1)
-        painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
+        fill(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
 }
 
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -78,11 +208,11 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
     if (x2 <= x1 || y2 <= y1)
         return;
     if (x2 - x1 > 2 && y2 - y1 > 2)
-        painter_.fillRect(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), brush_);
-    painter_.fillRect(QRect(x1, y1, x2 - x1, 1), pen_);
-    painter_.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), pen_);
-    painter_.fillRect(QRect(x1, y1, 1, y2 - y1), pen_);
-    painter_.fillRect(QRect(x2 - 1, y1, 1, y2 - y1), pen_);
+        fill(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), brush_);
+    fill(QRect(x1, y1, x2 - x1, 1), pen_);
+    fill(QRect(x1, y2 - 1, x2 - x1, 1), pen_);
+    fill(QRect(x1, y1, 1, y2 - y1), pen_);
+    fill(QRect(x2 - 1, y1, 1, y2 - y1), pen_);
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
@@ -143,7 +273,7 @@ void PainterCanvas::lineTo(int x, int y)
     }
     if (x == x0) {
         const int top = y > y0 ? y0 : y + 1, bottom = y > y0 ? y - 1 : y0;
-        painter_.fillRect(QRect(x, top, 1, bottom - top + 1), pen_);
+        fill(QRect(x, top, 1, bottom - top + 1), pen_);
         return;
     }
     // Bresenham from the start, stopping one pixel short of the end.
@@ -160,7 +290,7 @@ void PainterCanvas::lineTo(int x, int y)
             if (next.width() * next.height() == run.width() * run.height() + 1) {
                 run = next;
             } else {
-                painter_.fillRect(run, pen_);
+                fill(run, pen_);
                 run = QRect(px, py, 1, 1);
             }
         }
@@ -174,14 +304,25 @@ void PainterCanvas::lineTo(int x, int y)
             py += sy;
         }
     }
-    painter_.fillRect(run, pen_);
+    fill(run, pen_);
 }
 
 void PainterCanvas::textOut(int x, int y, const QString &text)
 {
     const int w = advance(text);
     if (w > 0)
-        painter_.fillRect(QRect(x, y, w, metrics_.ascent() + metrics_.descent()), brush_);
+        fill(QRect(x, y, w, metrics_.ascent() + metrics_.descent()), brush_);
+    pos_ = QPoint(x + w, y);
+    if (QImage *image = fontColor_.alpha() == 255 ? plainImage() : nullptr) {
+        ShapedText *shaped = shapedText(fontKey_, text, metrics_);
+        if (shaped && !shaped->rendered)
+            renderShaped(*shaped, text, font_, metrics_, *image);
+        if (shaped && shaped->exact) {
+            for (const TextRun &run : shaped->runs)
+                fill(QRect(x + run.dx, y + run.dy, run.length, 1), fontColor_);
+            return;
+        }
+    }
     if (!painterHasFont_) {
         painter_.setFont(font_);
         painterHasFont_ = true;

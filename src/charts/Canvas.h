@@ -77,6 +77,10 @@ public:
 
 private:
     void span(int x1, int x2, int y, const QColor &color); // x1..x2 inclusive
+    void fill(const QRect &area, const QColor &color);
+    // The painter's image when writing its pixels by hand gives what the
+    // painter would: a plain 32-bit image, no transform, clip or blending.
+    QImage *plainImage() const;
 
     QPainter &painter_;
     QColor brush_ = Qt::white;
@@ -91,6 +95,9 @@ private:
     mutable bool hasMeasured_ = false;
     mutable QString measured_;
     mutable int measuredWidth_ = 0;
+    // Font and resolution, naming the labels' shapes kept between pictures.
+    QString fontKey_;
+    void updateFontKey();
     QPoint pos_;
 };
 

@@ -5,6 +5,7 @@
 #include "charts/FontMap.h"
 
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -62,6 +63,9 @@ private slots:
     void textWidthGrowsWithText();
     void stretchDrawScalesPixels();
     void painterOverAnyDeviceDrawsTheSame();
+    void imagePixelsMatchThePainters_data();
+    void imagePixelsMatchThePainters();
+    void textWidthFollowsTheFont();
     void fontCellFitsHeight_data();
     void fontCellFitsHeight();
     void chartFrame_data();
@@ -377,6 +381,104 @@ void TestCanvas::painterOverAnyDeviceDrawsTheSame()
     const QImage mine = own.finish();
     const QString mismatch = firstMismatch(other, [&](int x, int y) { return at(mine, x, y); });
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Random drawing: labels in every font and size the program uses, many
+// repeated in other colours and places, some partly off the picture, mixed
+// with lines, boxes and discs.
+static void randomDrawing(Canvas &canvas, quint32 seed, int operations)
+{
+    static const QString names[] = {QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman"),
+                                    QStringLiteral("System"), QStringLiteral("Symbol")};
+    static const QString words[] = {QStringLiteral("Gráfico de barras"), QStringLiteral("12,4"),
+                                    QStringLiteral("-0,000125"), QStringLiteral("(3,5; -7)"),
+                                    QStringLiteral("Frequência"), QStringLiteral("ÇÃÕ çãõ ÁÉ"),
+                                    QStringLiteral("fjgyWMQ|_"), QStringLiteral("1E+308"), QString()};
+    QRandomGenerator random(seed);
+    auto colour = [&] { return QColor(random.bounded(256), random.bounded(256), random.bounded(256)); };
+    auto coordinate = [&](int size) { return random.bounded(-40, size + 40); };
+    for (int i = 0; i < operations; ++i) {
+        const int x1 = coordinate(canvas.width()), y1 = coordinate(canvas.height());
+        const int x2 = coordinate(canvas.width()), y2 = coordinate(canvas.height());
+        switch (random.bounded(8)) {
+        case 0: canvas.setBrushColor(colour()); break;
+        case 1: canvas.setPenColor(colour()); break;
+        case 2: canvas.rectangle(x1, y1, x2, y2); break;
+        case 3: canvas.ellipse(x1, y1, x1 + random.bounded(1, 30), y1 + random.bounded(1, 30)); break;
+        case 4: canvas.moveTo(x1, y1); canvas.lineTo(x2, y2); break;
+        case 5:
+            canvas.setFont(names[random.bounded(4)], random.bounded(6, 40), random.bounded(2) == 1);
+            canvas.setFontColor(colour());
+            break;
+        default: {
+            QString text = words[random.bounded(int(std::size(words)))];
+            if (random.bounded(2) == 1)
+                text = QString::number(random.bounded(-1000, 1000) / 8.0);
+            canvas.textOut(x1, y1, text);
+        }
+        }
+    }
+}
+
+void TestCanvas::imagePixelsMatchThePainters_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 6; ++seed) {
+        QTest::addRow("rgb32 %u", seed) << int(QImage::Format_RGB32) << seed;
+        QTest::addRow("argb32 %u", seed) << int(QImage::Format_ARGB32) << seed;
+        QTest::addRow("premultiplied %u", seed) << int(QImage::Format_ARGB32_Premultiplied) << seed;
+    }
+}
+
+// Pixels written by hand into a plain image, and labels kept from earlier
+// pictures, must be the very pixels the painter sets; a clip makes the canvas
+// leave every pixel to the painter.
+void TestCanvas::imagePixelsMatchThePainters()
+{
+    QFETCH(int, format);
+    QFETCH(quint32, seed);
+    auto draw = [&](bool clipped) {
+        QImage image(223, 131, QImage::Format(format));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        PainterCanvas canvas(painter);
+        randomDrawing(canvas, seed, 400);
+        painter.end();
+        return image;
+    };
+    const QImage reference = draw(true);
+    for (int round = 0; round < 2; ++round) { // the second round finds every label kept
+        const QImage drawn = draw(false);
+        const QString mismatch = firstMismatch(drawn, [&](int x, int y) { return at(reference, x, y); });
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(mismatch)));
+    }
+    ImageCanvas own(223, 131);
+    randomDrawing(own, seed, 400);
+    const QImage mine = own.finish();
+    const QString mismatch = firstMismatch(mine, [&](int x, int y) { return at(reference, x, y); });
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Widths kept from earlier labels belong to their own font, size and weight.
+void TestCanvas::textWidthFollowsTheFont()
+{
+    ImageCanvas canvas(10, 10);
+    QRandomGenerator random(7);
+    const QString names[] = {QStringLiteral("MS Sans Serif"), QStringLiteral("Times New Roman")};
+    const QString texts[] = {QStringLiteral("Histograma"), QStringLiteral("12,5"), QStringLiteral("Média")};
+    for (int i = 0; i < 200; ++i) {
+        const QString &name = names[random.bounded(2)];
+        const int height = random.bounded(8, 30);
+        const bool bold = random.bounded(2) == 1;
+        const QString &text = texts[random.bounded(3)];
+        canvas.setFont(name, height, bold);
+        QFont font = MappedFont(name, height, bold);
+        font.setStyleStrategy(QFont::NoAntialias);
+        QCOMPARE(canvas.textWidth(text), QFontMetrics(font, &const_cast<QImage &>(canvas.image())).horizontalAdvance(text));
+    }
 }
 
 void TestCanvas::fontCellFitsHeight_data()
