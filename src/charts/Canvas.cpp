@@ -170,36 +170,58 @@ QImage *PainterCanvas::plainImage() const
     return image;
 }
 
-// An opaque colour covers the pixels whatever the format; the painter holds
-// the image's own bits, so they are written in place, never detached.
-void PainterCanvas::fill(const QRect &area, const QColor &color)
-{
-    QImage *image = color.alpha() == 255 ? plainImage() : nullptr;
-    if (!image) {
-        painter_.fillRect(area, color);
-        return;
+namespace {
+// One colour going out in rectangles. An opaque colour covers the pixels
+// whatever the format, so on a plain image it is written into the rows the
+// painter holds (in place, never detached); through the painter otherwise.
+class Filler {
+public:
+    Filler(QPainter &painter, QImage *image, const QColor &color)
+        : painter_(painter), color_(color), value_(color.rgba())
+    {
+        if (image && color.alpha() == 255) {
+            bits_ = const_cast<uchar *>(image->constBits());
+            stride_ = image->bytesPerLine();
+            width_ = image->width();
+            height_ = image->height();
+        }
     }
-    const QRect r = area & image->rect();
-    if (r.isEmpty())
-        return;
-    const QRgb value = color.rgba();
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(const_cast<uchar *>(image->constScanLine(y)));
-        std::fill(row + r.left(), row + r.right() + 1, value);
+    void operator()(int x, int y, int w, int h) const
+    {
+        if (!bits_) {
+            painter_.fillRect(QRect(x, y, w, h), color_);
+            return;
+        }
+        const int left = std::max(x, 0), right = std::min(x + w, width_);
+        const int top = std::max(y, 0), bottom = std::min(y + h, height_);
+        for (int row = top; row < bottom; ++row) {
+            auto *pixels = reinterpret_cast<QRgb *>(bits_ + row * stride_);
+            std::fill(pixels + left, pixels + std::max(left, right), value_);
+        }
     }
-}
+    void operator()(const QRect &area) const { (*this)(area.x(), area.y(), area.width(), area.height()); }
+    // x1..x2 inclusive
+    void span(int x1, int x2, int y) const
+    {
+        if (x1 <= x2)
+            (*this)(x1, y, x2 - x1 + 1, 1);
+    }
 
-void PainterCanvas::span(int x1, int x2, int y, const QColor &color)
-{
-    if (x1 <= x2)
-        fill(QRect(x1, y, x2 - x1 + 1, 1), color);
-}
+private:
+    QPainter &painter_;
+    QColor color_;
+    QRgb value_;
+    uchar *bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int width_ = 0, height_ = 0;
+};
+} // namespace
 
 void PainterCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
     normalise(x1, y1, x2, y2);
     if (x2 > x1 && y2 > y1)
-        fill(QRect(x1, y1, x2 - x1, y2 - y1), brush_);
+        Filler(painter_, plainImage(), brush_)(x1, y1, x2 - x1, y2 - y1);
 }
 
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -207,12 +229,14 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
     normalise(x1, y1, x2, y2);
     if (x2 <= x1 || y2 <= y1)
         return;
+    QImage *image = plainImage();
     if (x2 - x1 > 2 && y2 - y1 > 2)
-        fill(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), brush_);
-    fill(QRect(x1, y1, x2 - x1, 1), pen_);
-    fill(QRect(x1, y2 - 1, x2 - x1, 1), pen_);
-    fill(QRect(x1, y1, 1, y2 - y1), pen_);
-    fill(QRect(x2 - 1, y1, 1, y2 - y1), pen_);
+        Filler(painter_, image, brush_)(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
+    const Filler pen(painter_, image, pen_);
+    pen(x1, y1, x2 - x1, 1);
+    pen(x1, y2 - 1, x2 - x1, 1);
+    pen(x1, y1, 1, y2 - y1);
+    pen(x2 - 1, y1, 1, y2 - y1);
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
@@ -236,6 +260,8 @@ void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
         }
         rows[j] = {left, right};
     }
+    QImage *image = plainImage();
+    const Filler pen(painter_, image, pen_), brush(painter_, image, brush_);
     // Outline: the pixels with a side neighbour outside the ellipse.
     for (int j = 0; j < h; ++j) {
         int innerLeft = rows[j].left + 1, innerRight = rows[j].right - 1;
@@ -248,12 +274,12 @@ void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
         }
         const int y = y1 + j;
         if (innerLeft > innerRight) {
-            span(x1 + rows[j].left, x1 + rows[j].right, y, pen_);
+            pen.span(x1 + rows[j].left, x1 + rows[j].right, y);
             continue;
         }
-        span(x1 + rows[j].left, x1 + innerLeft - 1, y, pen_);
-        span(x1 + innerLeft, x1 + innerRight, y, brush_);
-        span(x1 + innerRight + 1, x1 + rows[j].right, y, pen_);
+        pen.span(x1 + rows[j].left, x1 + innerLeft - 1, y);
+        brush.span(x1 + innerLeft, x1 + innerRight, y);
+        pen.span(x1 + innerRight + 1, x1 + rows[j].right, y);
     }
 }
 
@@ -264,16 +290,17 @@ void PainterCanvas::lineTo(int x, int y)
 {
     const int x0 = pos_.x(), y0 = pos_.y();
     pos_ = QPoint(x, y);
+    const Filler pen(painter_, plainImage(), pen_);
     if (y == y0) {
         if (x > x0)
-            span(x0, x - 1, y, pen_);
+            pen.span(x0, x - 1, y);
         else if (x < x0)
-            span(x + 1, x0, y, pen_);
+            pen.span(x + 1, x0, y);
         return;
     }
     if (x == x0) {
         const int top = y > y0 ? y0 : y + 1, bottom = y > y0 ? y - 1 : y0;
-        fill(QRect(x, top, 1, bottom - top + 1), pen_);
+        pen(x, top, 1, bottom - top + 1);
         return;
     }
     // Bresenham from the start, stopping one pixel short of the end.
@@ -290,7 +317,7 @@ void PainterCanvas::lineTo(int x, int y)
             if (next.width() * next.height() == run.width() * run.height() + 1) {
                 run = next;
             } else {
-                fill(run, pen_);
+                pen(run);
                 run = QRect(px, py, 1, 1);
             }
         }
@@ -304,22 +331,24 @@ void PainterCanvas::lineTo(int x, int y)
             py += sy;
         }
     }
-    fill(run, pen_);
+    pen(run);
 }
 
 void PainterCanvas::textOut(int x, int y, const QString &text)
 {
     const int w = advance(text);
+    QImage *image = plainImage();
     if (w > 0)
-        fill(QRect(x, y, w, metrics_.ascent() + metrics_.descent()), brush_);
+        Filler(painter_, image, brush_)(x, y, w, metrics_.ascent() + metrics_.descent());
     pos_ = QPoint(x + w, y);
-    if (QImage *image = fontColor_.alpha() == 255 ? plainImage() : nullptr) {
+    if (image && fontColor_.alpha() == 255) {
         ShapedText *shaped = shapedText(fontKey_, text, metrics_);
         if (shaped && !shaped->rendered)
             renderShaped(*shaped, text, font_, metrics_, *image);
         if (shaped && shaped->exact) {
+            const Filler ink(painter_, image, fontColor_);
             for (const TextRun &run : shaped->runs)
-                fill(QRect(x + run.dx, y + run.dy, run.length, 1), fontColor_);
+                ink(x + run.dx, y + run.dy, run.length, 1);
             return;
         }
     }

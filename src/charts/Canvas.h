@@ -76,8 +76,6 @@ public:
     void stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture) override;
 
 private:
-    void span(int x1, int x2, int y, const QColor &color); // x1..x2 inclusive
-    void fill(const QRect &area, const QColor &color);
     // The painter's image when writing its pixels by hand gives what the
     // painter would: a plain 32-bit image, no transform, clip or blending.
     QImage *plainImage() const;
