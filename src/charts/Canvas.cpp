@@ -54,12 +54,14 @@ void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
 }
 
 // Shaping and rasterising a label is most of a chart's time, and charts are
-// drawn again and again with the same labels: each label's width and its
-// glyph pixels, as the painter sets them on an image, are kept per font.
+// drawn again and again with the same labels: each label's width, and once it
+// comes back its glyph pixels as the painter sets them on an image, are kept
+// per font. A label seen once costs no more than the painter alone.
 namespace {
 struct TextRun { int dx, dy, length; }; // from the top-left corner of the text box
 struct ShapedText {
     int width = 0;
+    bool written = false; // once by the painter
     bool rendered = false;
     bool exact = false; // runs hold every pixel the painter would set
     std::vector<TextRun> runs;
@@ -343,7 +345,7 @@ void PainterCanvas::textOut(int x, int y, const QString &text)
     pos_ = QPoint(x + w, y);
     if (image && fontColor_.alpha() == 255) {
         ShapedText *shaped = shapedText(fontKey_, text, metrics_);
-        if (shaped && !shaped->rendered)
+        if (shaped && !shaped->rendered && std::exchange(shaped->written, true))
             renderShaped(*shaped, text, font_, metrics_, *image);
         if (shaped && shaped->exact) {
             const Filler ink(painter_, image, fontColor_);

@@ -450,7 +450,7 @@ void TestCanvas::imagePixelsMatchThePainters()
         return image;
     };
     const QImage reference = draw(true);
-    for (int round = 0; round < 2; ++round) { // the second round finds every label kept
+    for (int round = 0; round < 3; ++round) { // labels are kept from the second round on
         const QImage drawn = draw(false);
         const QString mismatch = firstMismatch(drawn, [&](int x, int y) { return at(reference, x, y); });
         QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(mismatch)));
