@@ -26,7 +26,6 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
         auto *l = new QLabel(QString::fromUtf8(caption), GroupBox1);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(18, y, 45, 13);
-        numivo::FitTextToWidth(l);
         return l;
     };
     auto edit = [&](const char *name, int y) {
@@ -62,6 +61,12 @@ std::array<QString, 3> THeads::titles() const { return {Edit1->text(), Edit2->te
 void THeads::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Measuring fonts costs start-up time: the labels are fitted when first seen.
+    if (!m_fitted) {
+        m_fitted = true;
+        for (QLabel *l : {Label1, Label2, Label3})
+            numivo::FitTextToWidth(l);
+    }
     FormActivate();
 }
 

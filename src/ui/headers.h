@@ -36,6 +36,7 @@ protected:
 
 private:
     std::array<QString, 3> m_titles;
+    bool m_fitted = false;
 };
 
 extern THeads *Heads;

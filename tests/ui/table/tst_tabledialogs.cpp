@@ -122,6 +122,8 @@ private slots:
     void titlesLayout()
     {
         THeads dialog;
+        // Its labels are fitted when it is first shown.
+        dialog.show();
         QCOMPARE(dialog.objectName(), QStringLiteral("Heads"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Títulos para colunas"));
         QCOMPARE(dialog.size(), QSize(214, 162));
@@ -180,6 +182,7 @@ private slots:
             window = std::make_unique<TEscolher>();
         else
             window = std::make_unique<THeads>();
+        window->show();
         auto *widget = window->findChild<QWidget *>(control);
         QVERIFY(widget);
         // The titles frame holds its labels and boxes; the Part's places are in it.
