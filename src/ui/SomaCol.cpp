@@ -32,10 +32,7 @@ TSomaDasColunas::TSomaDasColunas(QWidget *parent) : QDialog(parent)
     QLabel **titles[] = {&Label1, &Label2, &Label3};
     QLabel **totals[] = {&Label4, &Label5, &Label6};
     for (int i = 0; i < 3; ++i) {
-        QLabel *title = label(i + 1, QStringLiteral("Coluna %1:").arg(i + 1), {28, 28 + 20 * i, 45, 13});
-        // Never narrower than its text, whatever font stands in.
-        title->resize(qMax(45, title->sizeHint().width()), 13);
-        *titles[i] = title;
+        *titles[i] = label(i + 1, QStringLiteral("Coluna %1:").arg(i + 1), {28, 28 + 20 * i, 45, 13});
         QLabel *total = label(i + 4, QString(), {82, 26 + 20 * i, 0, 0});
         total->setPalette(blue);
         *totals[i] = total;
@@ -59,6 +56,13 @@ void TSomaDasColunas::setSource(const numivo::DataTable *table, numivo::Beeper *
 // Once per showing: coming back from another program repeats no messages.
 void TSomaDasColunas::showEvent(QShowEvent *event)
 {
+    // Never narrower than its text, whatever font stands in; measured when first
+    // seen, as measuring costs start-up time.
+    if (!m_fitted) {
+        m_fitted = true;
+        for (QLabel *title : {Label1, Label2, Label3})
+            title->resize(qMax(45, title->sizeHint().width()), 13);
+    }
     // The bold font waits for the box to be used: it is a font file of its own.
     for (QLabel *total : {Label4, Label5, Label6})
         total->setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true));

@@ -40,6 +40,7 @@ private:
     numivo::Beeper *m_beeper = nullptr;
     numivo::InfoPanel *m_panel = nullptr;
     Guard m_guard;
+    bool m_fitted = false;
 };
 
 extern TSomaDasColunas *SomaDasColunas;

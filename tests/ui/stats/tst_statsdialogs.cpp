@@ -216,8 +216,9 @@ private slots:
         QCOMPARE(dialog.BitBtn1->geometry(), QRect(62, 112, 75, 25));
         QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("Aceitar"));
         QCOMPARE(dialog.Label1->text(), QStringLiteral("Coluna 1:"));
-        QVERIFY(dialog.Label1->width() >= dialog.Label1->sizeHint().width());
         (void)execWith(&dialog, [&] { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); });
+        // Its titles are fitted when it is first shown.
+        QVERIFY(dialog.Label1->width() >= dialog.Label1->sizeHint().width());
         QCOMPARE(dialog.Label4->text(), QStringLiteral("3,8"));
         QCOMPARE(dialog.Label5->text(), QStringLiteral("0,2"));
         QCOMPARE(dialog.Label6->text(), QStringLiteral("0"));
