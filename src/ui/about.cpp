@@ -44,11 +44,6 @@ numivo::ClickLabel *makeLink(QWidget *parent, const char *name, const QRect &pla
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(url.toString());
     link->setAccessibleName(text);
-    // Sized to its text like any label, but kept inside the window.
-    link->adjustSize();
-    const int room = parent->width() - 8 - link->width();
-    if (link->x() > room)
-        link->move(room, link->y());
     QObject::connect(link, &numivo::ClickLabel::clicked, link, [url] { QDesktopServices::openUrl(url); });
     return link;
 }
@@ -100,6 +95,22 @@ TAboutX::TAboutX(QWidget *parent) : QDialog(parent)
     // Labels and pictures take no focus already; the OK button is the only stop.
     for (auto *label : {Label1, Label2, Label3, Label4, Label5, Label6})
         label->setFocusPolicy(Qt::NoFocus);
+}
+
+void TAboutX::showEvent(QShowEvent *event)
+{
+    // Measured when first seen, as measuring costs start-up time.
+    if (!m_fitted) {
+        m_fitted = true;
+        for (numivo::ClickLabel *link : {WebLink, MailLink}) {
+            // Sized to its text like any label, but kept inside the window.
+            link->adjustSize();
+            const int room = width() - 8 - link->width();
+            if (link->x() > room)
+                link->move(room, link->y());
+        }
+    }
+    QDialog::showEvent(event);
 }
 
 void TAboutX::BitBtn1Click() { accept(); }

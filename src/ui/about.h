@@ -34,6 +34,12 @@ public:
     QPushButton *BitBtn1 = nullptr;
 
     void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_fitted = false;
 };
 
 extern TAboutX *AboutX;

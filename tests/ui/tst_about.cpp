@@ -108,6 +108,8 @@ private slots:
         QFETCH(QString, text);
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(url.scheme(), &catcher, "open");
+        // The links are sized when the box is first shown.
+        AboutX->show();
         auto *link = AboutX->findChild<QLabel *>(name);
         QCOMPARE(link->text(), text);
         QVERIFY(link->font().underline());
@@ -120,6 +122,7 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(url.scheme());
         QCOMPARE(catcher.opened, QList<QUrl>{url});
+        AboutX->hide();
     }
 
     void onlyOkTakesTheFocus()
