@@ -1,5 +1,8 @@
 #include "charts/FontMap.h"
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QHash>
 #include <algorithm>
 
@@ -11,6 +14,45 @@ static bool isSerifName(const QString &name)
         || name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// Cell height (rounded ascent + rounded descent, as QFontMetrics gives them) of
+// `font` at `size`. Each size Qt resolves goes through fontconfig, so sizes
+// that are only measured are taken from copies of one loaded face instead:
+// resizing a loaded face is cheap, and its metrics are those of the face.
+qreal CellHeight(const QFont &font, int size)
+{
+    struct Face {
+        QRawFont raw;
+        bool scalable = false;
+    };
+    static QHash<QString, Face> faces;
+    const QString key = font.family() + (font.bold() ? u'b' : u'n') + QString::number(int(font.styleHint()));
+    auto it = faces.find(key);
+    if (it == faces.end()) {
+        // Loaded near the size a cell of this height usually needs, which the
+        // window then uses: no size is loaded only to be measured.
+        QFont probe(font);
+        probe.setPixelSize(std::max(1, int(size / 1.15)));
+        const QFontInfo info(probe);
+        Face face{QRawFont::fromFont(probe),
+                  QFontDatabase::isSmoothlyScalable(info.family(), QFontDatabase::styleString(info))};
+        it = faces.insert(key, face);
+    }
+    if (!it->scalable || !it->raw.isValid()) {
+        // Bitmap sizes are faces of their own.
+        QFont sized(font);
+        sized.setPixelSize(size);
+        const QFontMetrics metrics(sized);
+        return qreal(metrics.ascent() + metrics.descent());
+    }
+    QRawFont raw = it->raw;
+    raw.setPixelSize(size);
+    return qreal(qRound(raw.ascent()) + qRound(raw.descent()));
+}
+
+} // namespace
+
 QFont MappedFont(const QString &name, int height, bool bold)
 {
     static QHash<QString, QFont> cache;
@@ -21,11 +63,7 @@ QFont MappedFont(const QString &name, int height, bool bold)
     QFont font(isSerifName(name) ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
     font.setStyleHint(name.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
     font.setBold(bold);
-    font.setPixelSize(FitPixelSize(height, 1, height, [&font](int size) {
-        font.setPixelSize(size);
-        const QFontMetrics metrics(font);
-        return qreal(metrics.ascent() + metrics.descent());
-    }));
+    font.setPixelSize(FitPixelSize(height, 1, height, [&font](int size) { return CellHeight(font, size); }));
     cache.insert(key, font);
     return font;
 }

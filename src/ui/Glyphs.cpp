@@ -44,6 +44,26 @@ void bars(QPainter &p, const QRectF &area, const QList<qreal> &heights, qreal ga
     p.setBrush(Qt::NoBrush);
 }
 
+// A bold capital sigma drawn as an outline: this icon shows at start-up, and
+// text would load and shape a font of its own just for it.
+void sigma(QPainter &p, const QRectF &area, const QColor &c)
+{
+    static const QPointF outline[] = {
+        {0.05, 0.00}, {0.92, 0.00}, {0.96, 0.28}, {0.88, 0.28}, {0.80, 0.14}, {0.34, 0.14},
+        {0.63, 0.50}, {0.27, 0.86}, {0.82, 0.86}, {0.90, 0.70}, {0.98, 0.70}, {0.93, 1.00},
+        {0.00, 1.00}, {0.00, 0.95}, {0.42, 0.50}, {0.05, 0.06},
+    };
+    const qreal height = area.height() * 0.68, width = area.height() * 0.62;
+    const QPointF origin(area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2);
+    QPolygonF polygon;
+    for (const QPointF &point : outline)
+        polygon << origin + QPointF(point.x() * width, point.y() * height);
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    p.fillPath(path, c);
+}
+
 void xBar(QPainter &p, const QRectF &r, const Inks &k)
 {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -68,12 +88,7 @@ void paintGlyph(QPainter &p, Glyph glyph, int w, int h, const Inks &k)
         axes(p, chartW, h, k);
         bars(p, QRectF(4, 3, chartW - 6, h - 5), {0.45, 0.8, 1.0, 0.6}, 1, k);
         p.restore();
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setBold(true);
-        font.setPixelSize(h);
-        p.setFont(font);
-        p.setPen(k.red);
-        p.drawText(QRectF(chartW, -1, w - chartW, h + 1), Qt::AlignCenter, QStringLiteral("Σ"));
+        sigma(p, QRectF(chartW, 0, w - chartW, h), k.red);
         break;
     }
     case Glyph::Mean:

@@ -34,6 +34,14 @@ public:
 constexpr const char *OriginalText = "numivoOriginalText";
 
 // Keys that end the editing and then act on the grid, as the grid's own keys.
+// Both headings have a fixed thickness; Qt's own hint would measure the text
+// of up to 200 sections each time the model changes.
+class FixedHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    QSize sizeHint() const override { return {minimumWidth(), minimumHeight()}; }
+};
+
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -188,7 +196,8 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
     setObjectName(QStringLiteral("Grid"));
     // Nothing beside it names the table; a screen reader says what it holds.
     setAccessibleName(QStringLiteral("Tabela de dados"));
-    setModel(m_model);
+    setHorizontalHeader(new FixedHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedHeader(Qt::Vertical, this));
     setItemDelegate(new CellDelegate(this));
 
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -225,6 +234,8 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
         header->setContextMenuPolicy(Qt::PreventContextMenu);
         header->viewport()->installEventFilter(this);
     }
+    // After the headings are fixed, so the view lays itself out once.
+    setModel(m_model);
 
     applyColumnWidths();
     connect(columns, &QHeaderView::sectionResized, this,
