@@ -70,7 +70,7 @@ package: build
 	cd $(BUILD) && cpack -G DEB >/dev/null && ls numivo_*.deb
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && "$$b"; done; true
 	@bench/startup/startup.sh $(BUILD) $(STARTUP_RUNS) || true
 
 clean:

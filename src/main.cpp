@@ -5,8 +5,25 @@
 #include <QApplication>
 #include <cstdio>
 
+namespace {
+
+int Refuse(const QString &error)
+{
+    std::fprintf(stderr, "numivo: %s\n", qUtf8Printable(error));
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    {
+        QStringList raw;
+        for (int i = 1; i < argc; ++i)
+            raw << QString::fromLocal8Bit(argv[i]);
+        if (const numivo::CommandLine words = numivo::CheckFileArguments(raw); !words.error.isEmpty())
+            return Refuse(words.error);
+    }
     QApplication app(argc, argv);
     // The name, not the display name: Qt would append a display name to every caption.
     QApplication::setApplicationName(ApplicationTitle);
@@ -16,10 +33,8 @@ int main(int argc, char *argv[])
 
     // Qt has taken its own options out of the arguments by now.
     const numivo::CommandLine line = numivo::ParseCommandLine(app.arguments().mid(1));
-    if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "numivo: %s\n", qUtf8Printable(line.error));
-        return 2;
-    }
+    if (!line.error.isEmpty())
+        return Refuse(line.error);
 
     // Every window lives until the program ends; the dialogs stay hidden until used.
     numivo::CreateProgramWindows();

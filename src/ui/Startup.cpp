@@ -29,6 +29,31 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     return line;
 }
 
+CommandLine CheckFileArguments(const QStringList &rawArguments)
+{
+    // Qt's options that take the next word as their value (Qt also reads them with two dashes).
+    static const QStringList takesValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("geometry"), QStringLiteral("title"),
+        QStringLiteral("icon"), QStringLiteral("session"), QStringLiteral("display"),
+        QStringLiteral("name"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+        QStringLiteral("visual"),
+    };
+    QStringList words;
+    for (qsizetype i = 0; i < rawArguments.size(); ++i) {
+        const QString &argument = rawArguments.at(i);
+        if (!argument.startsWith(u'-') || argument.size() == 1) {
+            words << argument;
+            continue;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (takesValue.contains(option))
+            ++i;
+    }
+    return ParseCommandLine(words);
+}
+
 void CreateProgramWindows()
 {
     Form1 = new TForm1;

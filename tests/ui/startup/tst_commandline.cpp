@@ -37,21 +37,58 @@ private slots:
             QVERIFY2(line.error.contains(QStringLiteral("Uso: numivo [FICHEIRO.imp]")), qPrintable(line.error));
     }
 
+    // Before Qt has read its options: the words that are neither options nor their values.
+    void checkBeforeQt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("data file") << QStringList{"dados.imp"} << false;
+        QTest::newRow("Qt option and its value") << QStringList{"-style", "fusion", "dados.imp"} << false;
+        QTest::newRow("two dashes") << QStringList{"--platform", "offscreen"} << false;
+        QTest::newRow("value given with =") << QStringList{"-stylesheet=a.qss", "dados.imp"} << false;
+        QTest::newRow("options are left to Qt") << QStringList{"--versão"} << false;
+        QTest::newRow("other file") << QStringList{"notas.txt"} << true;
+        QTest::newRow("file after an option without value") << QStringList{"-reverse", "notas.txt"} << true;
+        QTest::newRow("two files") << QStringList{"a.imp", "-display", ":0", "b.imp"} << true;
+        QTest::newRow("a lone dash") << QStringList{"-"} << true;
+    }
+    void checkBeforeQt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, refused);
+        const numivo::CommandLine line = numivo::CheckFileArguments(arguments);
+        QCOMPARE(!line.error.isEmpty(), refused);
+    }
+
     void programRefuses_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
-        QTest::newRow("option") << QStringList{"--versão"} << "\"--versão\" não é um ficheiro de dados (.imp).";
-        QTest::newRow("other file") << QStringList{"notas.txt"} << "\"notas.txt\" não é um ficheiro de dados (.imp).";
-        QTest::newRow("two files") << QStringList{"a.imp", "b.imp"} << "A Numivo abre um ficheiro de dados de cada vez.";
+        QTest::addColumn<bool>("display");
+        QTest::newRow("option") << QStringList{"--versão"} << "\"--versão\" não é um ficheiro de dados (.imp)." << true;
+        QTest::newRow("other file") << QStringList{"notas.txt"} << "\"notas.txt\" não é um ficheiro de dados (.imp)." << true;
+        QTest::newRow("two files") << QStringList{"a.imp", "b.imp"} << "A Numivo abre um ficheiro de dados de cada vez." << true;
+        // Where no window could open, the arguments are still what is reported.
+        QTest::newRow("other file, no display") << QStringList{"notas.txt"}
+                                                << "\"notas.txt\" não é um ficheiro de dados (.imp)." << false;
+        QTest::newRow("two files, no display") << QStringList{"a.imp", "b.imp"}
+                                               << "A Numivo abre um ficheiro de dados de cada vez." << false;
     }
     void programRefuses()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, says);
+        QFETCH(bool, display);
         QProcess numivo;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         numivo.setProcessEnvironment(environment);
         numivo.setStandardInputFile(QProcess::nullDevice());
         numivo.start(QStringLiteral(NUMIVO_BINARY), arguments);
