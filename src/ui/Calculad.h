@@ -47,8 +47,9 @@ public:
     quint8 GridHasFocus = 0;
     quint8 GraphicMode = 0;
 
-    // Area below the menu bar in each mode.
-    static constexpr QSize StandardClientSize{216, 213};
+    // Area below the menu bar in each mode. The Standard one ends a margin
+    // below the keypad, where "Informações" begins.
+    static constexpr QSize StandardClientSize{216, 207};
     static constexpr QSize GraphicClientSize{653, 365};
 
     // ---- calculator and reporting ----

@@ -33,7 +33,7 @@ class MainWindowTest : public QObject {
     void verifyMode(bool graphic)
     {
         TForm1 &w = *f.window;
-        const QSize client = graphic ? QSize(653, 365) : QSize(216, 213);
+        const QSize client = graphic ? QSize(653, 365) : QSize(216, 207);
         QTRY_COMPARE(w.centralWidget()->size(), client);
         QCOMPARE(w.centralWidget()->y(), w.menuBar()->height());
         QCOMPARE(w.size(), QSize(client.width(), client.height() + w.menuBar()->height()));
@@ -208,6 +208,23 @@ private slots:
                 (step == u'g' ? f.window->Grfica1 : f.window->Standard1)->trigger();
         }
         verifyMode(graphic);
+    }
+
+    // The Standard window ends below the keypad and left of the table: not a
+    // pixel of the graphic area shows at its edges.
+    void standardModeShowsOnlyTheCalculator()
+    {
+        TForm1 &w = *f.window;
+        const QRect shown = w.centralWidget()->rect();
+        QVERIFY(shown.contains(w.Bevel2->geometry())); // the whole keypad
+        QStringList calculator{"Bevel1", "Bevel2", "Label1", "Label2", "Label3", "Label4", "Shape1", "SpeedButton19"};
+        calculator += OperatorKeys;
+        calculator += AlwaysOnKeys;
+        for (QWidget *control : w.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (calculator.contains(control->objectName()) || !control->isVisibleTo(&w))
+                continue;
+            QVERIFY2(!shown.intersects(control->geometry()), qPrintable(control->objectName()));
+        }
     }
 
     void tableAndPanelSurviveSwitches()
