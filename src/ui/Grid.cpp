@@ -287,6 +287,14 @@ void TDataGrid::tableReset()
 {
     const int column = m_column;
     const int row = m_row;
+    // The reset would close the cell editor, and an editor hidden with the
+    // focus hands the keyboard to the next control: the typing would go to the
+    // calculator. Closed here, without its text going back, the grid keeps it.
+    if (QWidget *focused = window()->focusWidget(); focused && focused != this && isAncestorOf(focused)) {
+        if (QWidget *editor = indexWidget(currentIndex()))
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        setFocus(Qt::OtherFocusReason);
+    }
     m_resetting = true;
     m_model->tableReset();
     applyColumnWidths();

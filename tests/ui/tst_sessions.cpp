@@ -290,6 +290,64 @@ private slots:
         QCOMPARE(form->table.cell(1, 1), QStringLiteral("3"));
         QCOMPARE(form->table.cell(1, 2), QStringLiteral("8"));
     }
+    // A command that replaces the table while a cell is being typed closes the
+    // cell editor; the keyboard stays with the grid, so the next digits go into
+    // the table, never to the calculator or to another control.
+    void typingStaysInTheGridAfterTheTableIsReplaced_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("column"); // where the next digit goes
+        QTest::addColumn<int>("row");
+        QTest::newRow("new table, Ctrl+N") << QStringLiteral("new") << 1 << 1;
+        QTest::newRow("open a file, Ctrl+A") << QStringLiteral("open") << 2 << 3;
+        QTest::newRow("clear a column") << QStringLiteral("clear") << 1 << 1;
+        QTest::newRow("restore the last values") << QStringLiteral("restore") << 2 << 3;
+        QTest::newRow("sort a column") << QStringLiteral("sort") << 2 << 3;
+    }
+    void typingStaysInTheGridAfterTheTableIsReplaced()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        chosenPath = folder.filePath(QStringLiteral("turma.imp"));
+        form->Gravar1->trigger();
+        auto chooseColumnOne = [] {
+            WhenModal([](QWidget *) {
+                QTest::mouseClick(Escolher->RadioButton1, Qt::LeftButton);
+                QTest::mouseClick(Escolher->BitBtn1, Qt::LeftButton);
+            });
+        };
+        if (command == QLatin1String("restore")) {
+            chooseColumnOne();
+            QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+
+        clickCell(2, 3);
+        typeText(QStringLiteral("5"));
+        QVERIFY(editing());
+        if (command == QLatin1String("new") || command == QLatin1String("open")) {
+            const Qt::Key key = command == QLatin1String("new") ? Qt::Key_N : Qt::Key_A;
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        } else if (command == QLatin1String("restore")) {
+            form->Copiarvaloresparaoclipboard1->trigger();
+        } else {
+            chooseColumnOne();
+            QTest::mouseClick(command == QLatin1String("clear") ? form->SpeedButton26 : form->SpeedButton36,
+                              Qt::LeftButton);
+            form->activateWindow(); // no window manager gives it back after the dialog
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
+        QCOMPARE(int(form->GridHasFocus), 1);
+        QVERIFY(QApplication::focusWidget() == grid() || grid()->isAncestorOf(QApplication::focusWidget()));
+        typeText(QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->Label2->text(), QStringLiteral("0,"));
+        QCOMPARE(form->table.cell(column, row), QStringLiteral("7"));
+    }
 };
 
 QTEST_MAIN(TestSessions)
