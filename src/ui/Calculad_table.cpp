@@ -67,6 +67,7 @@ void TForm1::CreateTableControls()
     connect(Grid, &TDataGrid::rightButtonReleased, this,
             [this](const QPoint &pos) { RunGuarded([this, pos] { GridMouseUp(pos); }); });
     connect(Grid, &TDataGrid::menuKeyPressed, this, [this] { RunGuarded([this] { GridMenuKey(); }); });
+    connect(Grid, &TDataGrid::copyKeyPressed, this, [this] { RunGuarded([this] { CopiarparaoClipboard1Click(); }); });
     MakeMenuReachable(PopupMenu2);
     connect(Copiarvaloresparaoclipboard1, &QAction::triggered, this,
             [this] { RunGuarded([this] { Copiarvaloresparaoclipboard1Click(); }); });

@@ -335,6 +335,12 @@ void TDataGrid::keyPressEvent(QKeyEvent *event)
         emit menuKeyPressed();
         return;
     }
+    // Qt's own copy would take the current cell's text alone.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        emit copyKeyPressed();
+        return;
+    }
     // GridKeyDown: Enter reaching the grid itself moves one row down.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
         enterAsDown(event);

@@ -33,6 +33,7 @@ signals:
     void exited();                               // GridExit
     void rightButtonReleased(const QPoint &pos); // GridMouseUp, pos relative to the grid
     void menuKeyPressed();                       // the Menu key or Shift+F10 on the grid itself
+    void copyKeyPressed();                       // Ctrl+C on the grid itself
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; // GridKeyDown

@@ -327,6 +327,21 @@ private slots:
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
     }
 
+    // The copy key on the grid copies what the menu item copies: the whole
+    // selection with its titles, not the current cell's text alone.
+    void copyKeyCopiesTheSelection()
+    {
+        fillColumn(1, {QStringLiteral("1"), QStringLiteral("3")});
+        fillColumn(2, {QStringLiteral("2"), QStringLiteral("4")});
+        clickCell(1, 1);
+        clickCell(2, 2, Qt::ShiftModifier);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
+                 QByteArray("Coluna 1\tColuna 2\t\n1\t2\t\n3\t4\t\n"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("0,"));
+    }
+
     void copyCurrentCellAlone()
     {
         fillColumn(3, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
