@@ -70,6 +70,37 @@ private slots:
         QCOMPARE(f.upper(), QStringLiteral("4,"));
     }
 
+    // The numeric keypad's keys carry the keypad modifier; they type as the others do.
+    void numericKeypad_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("indicator");
+        QTest::newRow("digits and decimal point")
+            << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_Period, Qt::Key_5} << "" << "12,5" << "";
+        QTest::newRow("add, Enter") << QList<int>{Qt::Key_7, Qt::Key_Plus, Qt::Key_8, Qt::Key_Enter} << "15,"
+                                    << "8," << "+";
+        QTest::newRow("subtract") << QList<int>{Qt::Key_3, Qt::Key_Minus, Qt::Key_9, Qt::Key_Enter} << "-6,"
+                                  << "9," << "-";
+        QTest::newRow("multiply") << QList<int>{Qt::Key_6, Qt::Key_Asterisk, Qt::Key_4, Qt::Key_Enter} << "24,"
+                                  << "4," << "x";
+        QTest::newRow("divide by zero") << QList<int>{Qt::Key_9, Qt::Key_Slash, Qt::Key_0, Qt::Key_Enter}
+                                        << "ERRO," << "Divisão por zero," << "";
+    }
+    void numericKeypad()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(QString, indicator);
+        for (int key : keys)
+            QTest::keyClick(f.window.get(), Qt::Key(key), Qt::KeypadModifier);
+        QCOMPARE(f.upper(), upper);
+        QCOMPARE(f.lower(), lower);
+        QCOMPARE(f.indicator(), indicator);
+    }
+
     void graphicModeKeyboard()
     {
         TForm1 &w = *f.window;
