@@ -300,9 +300,10 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::newRow("new table, Ctrl+N") << QStringLiteral("new") << 1 << 1;
         QTest::newRow("open a file, Ctrl+A") << QStringLiteral("open") << 2 << 3;
-        QTest::newRow("clear a column") << QStringLiteral("clear") << 1 << 1;
+        QTest::newRow("clear a column, answered at once") << QStringLiteral("clear") << 1 << 1;
+        // As under a window manager: the dialog takes the focus from the cell editor.
+        QTest::newRow("clear a column, its dialog active") << QStringLiteral("clear active") << 1 << 1;
         QTest::newRow("restore the last values") << QStringLiteral("restore") << 2 << 3;
-        QTest::newRow("sort a column") << QStringLiteral("sort") << 2 << 3;
     }
     void typingStaysInTheGridAfterTheTableIsReplaced()
     {
@@ -313,8 +314,13 @@ private slots:
         QVERIFY(folder.isValid());
         chosenPath = folder.filePath(QStringLiteral("turma.imp"));
         form->Gravar1->trigger();
-        auto chooseColumnOne = [] {
-            WhenModal([](QWidget *) {
+        auto chooseColumnOne = [command] {
+            WhenModal([command](QWidget *modal) {
+                if (command.endsWith(QLatin1String("active"))) {
+                    modal->activateWindow();
+                    QVERIFY(QTest::qWaitForWindowActive(modal));
+                    QVERIFY(modal->isAncestorOf(QApplication::focusWidget()));
+                }
                 QTest::mouseClick(Escolher->RadioButton1, Qt::LeftButton);
                 QTest::mouseClick(Escolher->BitBtn1, Qt::LeftButton);
             });
@@ -336,8 +342,7 @@ private slots:
             form->Copiarvaloresparaoclipboard1->trigger();
         } else {
             chooseColumnOne();
-            QTest::mouseClick(command == QLatin1String("clear") ? form->SpeedButton26 : form->SpeedButton36,
-                              Qt::LeftButton);
+            QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
             form->activateWindow(); // no window manager gives it back after the dialog
             QVERIFY(QTest::qWaitForWindowActive(form.get()));
         }

@@ -281,6 +281,36 @@ private slots:
         QCOMPARE(execWith(&dialog, [&] { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }), int(QDialog::Accepted));
         QCOMPARE(dialog.titles()[0], title);
     }
+
+    // Only the title from the file may be longer: what is typed in its place,
+    // or after it has been shortened, stops at 15 characters.
+    void typingOverALongerTitleStopsAtFifteen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed over the selected title") << "replace" << "abcdefghijklmno";
+        QTest::newRow("shortened, then typed") << "shorten" << "Um título dabcd";
+        QTest::newRow("typed at its end") << "append" << "Um título de vinte e cinco";
+    }
+    void typingOverALongerTitleStopsAtFifteen()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        THeads dialog;
+        dialog.setTitles({QStringLiteral("Um título de vinte e cinco"), QString(), QString()});
+        execWith(&dialog, [&] {
+            if (how == QLatin1String("shorten")) {
+                QTest::keyClick(dialog.Edit1, Qt::Key_End);
+                for (int i = 0; i < 15; ++i)
+                    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
+            } else if (how == QLatin1String("append")) {
+                QTest::keyClick(dialog.Edit1, Qt::Key_End);
+            }
+            QTest::keyClicks(dialog.Edit1, QStringLiteral("abcdefghijklmnopqrst"));
+            dialog.accept();
+        });
+        QCOMPARE(dialog.titles()[0], expected);
+    }
 };
 
 QTEST_MAIN(TestTableDialogs)

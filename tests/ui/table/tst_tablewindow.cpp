@@ -333,13 +333,14 @@ private slots:
     {
         fillColumn(1, {QStringLiteral("1"), QStringLiteral("3")});
         fillColumn(2, {QStringLiteral("2"), QStringLiteral("4")});
+        fixture.click(QStringLiteral("SpeedButton1")); // 7 on the display
         clickCell(1, 1);
         clickCell(2, 2, Qt::ShiftModifier);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(),
                  QByteArray("Coluna 1\tColuna 2\t\n1\t2\t\n3\t4\t\n"));
-        QCOMPARE(form->Label2->text(), QStringLiteral("0,"));
+        QCOMPARE(form->Label2->text(), QStringLiteral("7,")); // not the calculator's "C"
     }
 
     void copyCurrentCellAlone()
