@@ -117,8 +117,7 @@ private slots:
         QCOMPARE(f.lower(), QStringLiteral("5,"));
         QTest::mouseClick(w.RichEdit1->viewport(), Qt::LeftButton);
         QTRY_VERIFY(w.RichEdit1->hasFocus());
-        if (w.GridHasFocus)
-            QSKIP("the grid does not report its focus yet");
+        QCOMPARE(int(w.GridHasFocus), 0);
         QTest::keyClicks(w.RichEdit1, "7+1=");
         QCOMPARE(f.lower(), QStringLiteral("1,"));
         QCOMPARE(f.upper(), QStringLiteral("58,"));

@@ -315,8 +315,7 @@ private slots:
             if (how == "ctrl-o-editor") {
                 w.Grid->edit(w.Grid->model()->index(1, 1));
                 QWidget *editor = QApplication::focusWidget();
-                if (!editor || editor == w.Grid)
-                    QSKIP("the grid opens no cell editor yet");
+                QVERIFY(editor && editor != w.Grid && w.Grid->isAncestorOf(editor));
                 target = editor;
             }
             QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
