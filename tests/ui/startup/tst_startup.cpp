@@ -167,8 +167,16 @@ private slots:
         }
     }
 
+    void fileFromTheCommandLine_data()
+    {
+        QTest::addColumn<bool>("activated");
+        QTest::newRow("window activated") << true;
+        // A window system that keeps the focus elsewhere (or none at all).
+        QTest::newRow("window never activated") << false;
+    }
     void fileFromTheCommandLine()
     {
+        QFETCH(bool, activated);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("alturas.imp"));
         numivo::DataTable saved;
@@ -180,7 +188,12 @@ private slots:
 
         ProgramWindows windows;
         Form1->OpenAtStart(path);
-        QVERIFY(windows.open());
+        if (activated) {
+            QVERIFY(windows.open());
+        } else {
+            Form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        }
         QTRY_COMPARE(Form1->windowTitle(), numivo::CaptionForFile(path));
         QCOMPARE(Form1->table.cell(1, 0), QStringLiteral("Alturas"));
         QCOMPARE(Form1->table.cell(1, 1), QStringLiteral("1,5"));
@@ -219,7 +232,8 @@ private slots:
         SeenBox box;
         CloseNextBox(box);
         // The box takes the activation; the window need not get it back.
-        windows.open();
+        Form1->show();
+        Form1->activateWindow();
         QTRY_VERIFY(box.seen);
         QCOMPARE(box.title, QStringLiteral("Calculadora"));
         QCOMPARE(box.icon, QMessageBox::Critical);
