@@ -16,10 +16,13 @@ using numivo::DataTable;
 
 namespace {
 
-constexpr int HeadingWidth = 28;
-constexpr int RowHeight = 20;
-constexpr int OtherColumnWidth = 64; // columns beyond the normal three, after opening a file
-const QVector<int> ColumnWidths{93, 95, 92};
+// The widths and heights are the cells' own, with the grid lines drawn between
+// them; a Qt section holds its cell and the line at its right or bottom edge.
+constexpr int GridLine = 1;
+constexpr int HeadingWidth = 28 + GridLine;
+constexpr int RowHeight = 20 + GridLine;
+constexpr int OtherColumnWidth = 64 + GridLine; // columns beyond the normal three, after opening a file
+const QVector<int> ColumnWidths{93 + GridLine, 95 + GridLine, 92 + GridLine};
 
 // A data file holds one cell per line, so a cell text must not hold a line break.
 class SingleLineValidator : public QValidator {

@@ -63,13 +63,14 @@ private slots:
     {
         TDataGrid *grid = w->grid;
         QCOMPARE(grid->objectName(), QStringLiteral("Grid"));
-        QCOMPARE(grid->verticalHeader()->width(), 28);
-        QCOMPARE(grid->horizontalHeader()->height(), 20);
-        QCOMPARE(grid->columnWidth(0), 93);
-        QCOMPARE(grid->columnWidth(1), 95);
-        QCOMPARE(grid->columnWidth(2), 92);
-        QCOMPARE(grid->rowHeight(0), 20);
-        QCOMPARE(grid->rowHeight(199), 20);
+        // Each section is a cell and its grid line.
+        QCOMPARE(grid->verticalHeader()->width(), 28 + 1);
+        QCOMPARE(grid->horizontalHeader()->height(), 20 + 1);
+        QCOMPARE(grid->columnWidth(0), 93 + 1);
+        QCOMPARE(grid->columnWidth(1), 95 + 1);
+        QCOMPARE(grid->columnWidth(2), 92 + 1);
+        QCOMPARE(grid->rowHeight(0), 20 + 1);
+        QCOMPARE(grid->rowHeight(199), 20 + 1);
         QVERIFY(grid->showGrid());
         QCOMPARE(grid->model()->columnCount(), 3);
         QCOMPARE(grid->model()->rowCount(), 200);
@@ -77,6 +78,41 @@ private slots:
         QCOMPARE(grid->model()->headerData(199, Qt::Vertical).toString(), QStringLiteral("200"));
         QCOMPARE(grid->currentColumn(), 1);
         QCOMPARE(grid->currentRow(), 1);
+    }
+
+    // What the user sees: cells 93, 95 and 92 pixels wide and 20 high between
+    // the grid lines, the lines drawn between them; the headings as wide and as
+    // high as a cell of 28 and of 20 with its line.
+    void cellsBetweenTheGridLines_data()
+    {
+        QTest::addColumn<Qt::Orientation>("across");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("along row 3") << Qt::Horizontal << QList<int>{93, 95, 92};
+        QTest::newRow("down column 2") << Qt::Vertical << QList<int>{20, 20, 20, 20, 20, 20};
+    }
+    void cellsBetweenTheGridLines()
+    {
+        QFETCH(Qt::Orientation, across);
+        QFETCH(QList<int>, cells);
+        TDataGrid *grid = w->grid;
+        QCOMPARE(grid->verticalHeader()->width(), 28 + 1);
+        QCOMPARE(grid->horizontalHeader()->height(), 20 + 1);
+        const QImage image = grid->viewport()->grab().toImage();
+        const QPoint through = cellCentre(2, 3);
+        // Runs of the empty cells' white, cut by the lines.
+        QList<int> runs;
+        int run = 0;
+        const int length = across == Qt::Horizontal ? image.width() : image.height();
+        for (int i = 0; i < length && runs.size() < cells.size(); ++i) {
+            const QPoint at = across == Qt::Horizontal ? QPoint(i, through.y()) : QPoint(through.x(), i);
+            if (image.pixelColor(at) == QColor(Qt::white)) {
+                ++run;
+            } else if (run > 0) {
+                runs << run;
+                run = 0;
+            }
+        }
+        QCOMPARE(runs, cells);
     }
 
     void headingsFollowTheTable()
@@ -271,14 +307,14 @@ private slots:
         w->table.resize(3, 201);
         QCOMPARE(w->grid->model()->columnCount(), 2);
         QCOMPARE(w->grid->columnWidth(0), 120);
-        QCOMPARE(w->grid->columnWidth(1), 95);
+        QCOMPARE(w->grid->columnWidth(1), 95 + 1);
         QCOMPARE(w->grid->currentColumn(), 2);
         QCOMPARE(w->grid->currentRow(), 10);
         w->table.resize(6, 51);
         QCOMPARE(w->grid->model()->columnCount(), 5);
         QCOMPARE(w->grid->model()->rowCount(), 50);
-        QCOMPARE(w->grid->columnWidth(2), 92);
-        QCOMPARE(w->grid->columnWidth(4), 64);
+        QCOMPARE(w->grid->columnWidth(2), 92 + 1);
+        QCOMPARE(w->grid->columnWidth(4), 64 + 1);
     }
 
     void headingsOnly()

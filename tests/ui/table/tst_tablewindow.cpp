@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - tres.imp"));
         QCOMPARE(grid()->model()->columnCount(), 2);
         QCOMPARE(grid()->model()->index(0, 1).data().toString(), QStringLiteral("8"));
-        QCOMPARE(grid()->columnWidth(1), 95);
+        QCOMPARE(grid()->columnWidth(1), 95 + 1); // the cell and its grid line
     }
 
     void fileDialogSettings_data()
