@@ -24,6 +24,8 @@ QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, co
     dialog->setAcceptMode(mode);
     // Any name may be typed; opening a file that does not exist then fails.
     dialog->setFileMode(QFileDialog::AnyFile);
+    // One file type, shown by its label "imp" alone.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setNameFilter(QStringLiteral("imp (*.imp)"));
     if (mode == QFileDialog::AcceptSave) {
         dialog->setDefaultSuffix(QStringLiteral("imp"));

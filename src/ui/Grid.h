@@ -61,8 +61,9 @@ private:
 namespace numivo::ui {
 
 // The file dialogs of "&Gravar" (AcceptSave) and "&Abrir" (AcceptOpen): filter
-// "imp (*.imp)", the last chosen name preset, any name may be typed; the save
-// dialog adds "imp" to a name without extension and never asks before overwriting.
+// "imp (*.imp)" shown as "imp", the last chosen name preset, any name may be
+// typed; the save dialog adds "imp" to a name without extension and never asks
+// before overwriting.
 QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &lastName);
 
 // Asks for a data file name; an empty text means cancelled. Shows the dialog

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,6 +478,11 @@ private slots:
         std::unique_ptr<QFileDialog> dialog(numivo::ui::NewDataFileDialog(
             form.get(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen, last));
         QCOMPARE(dialog->nameFilters(), QStringList(QStringLiteral("imp (*.imp)")));
+        // The list of file types shows the filter's label alone.
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QCOMPARE(types->count(), 1);
+        QCOMPARE(types->currentText(), QStringLiteral("imp"));
         QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->defaultSuffix(), save ? QStringLiteral("imp") : QString());
