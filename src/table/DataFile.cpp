@@ -13,6 +13,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -239,6 +240,14 @@ void OpenDataFile(DataTable &grid, const QString &path)
         throw FileError(QStringLiteral("O ficheiro '%1' não existe").arg(name));
     if (info.isDir())
         throw FileError(QStringLiteral("Não foi possível abrir '%1': é uma pasta").arg(name));
+#ifdef Q_OS_UNIX
+    // Opening a named pipe or a socket waits for the other end, and the window
+    // would stop answering.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0
+        && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
+        throw FileError(QStringLiteral("Não foi possível abrir '%1': não é um ficheiro").arg(name));
+#endif
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Não foi possível abrir o ficheiro '%1' (%2)").arg(name, file.errorString()));

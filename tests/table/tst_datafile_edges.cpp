@@ -9,7 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace numivo;
 using samples::FileErrorOf;
@@ -274,6 +283,38 @@ private slots:
         QCOMPARE(FileErrorOf([&] { OpenDataFile(grid, path); }),
                  QStringLiteral("O ficheiro '%1' é demasiado grande para ser um ficheiro de dados").arg(name));
     }
+
+#ifdef Q_OS_UNIX
+    // A named pipe has no end of its own: opening it waits for a writer, and
+    // the window would stop answering. It is refused before it is opened.
+    void namedPipeIsRefusedWithoutWaiting()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tubo.imp"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // Should the open wait all the same, a writer comes and goes, so the
+        // test ends with a wrong answer instead of waiting for ever.
+        std::atomic<bool> done = false;
+        std::thread writer([&] {
+            while (!done) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        const QVector<QString> before = grid.cells();
+        const QString message = FileErrorOf([&] { OpenDataFile(grid, path); });
+        done = true;
+        writer.join();
+        QCOMPARE(message, QStringLiteral("Não foi possível abrir 'tubo.imp': não é um ficheiro"));
+        QCOMPARE(grid.cells(), before);
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestDataFileEdges)
