@@ -4,9 +4,14 @@
 #include "ui/Glyphs.h"
 #include "ui/Logo.h"
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QPushButton>
 
 TAboutX *AboutX = nullptr;
+
+namespace numivo {
+AddressOpener OpenAddress = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+}
 
 namespace {
 
@@ -44,7 +49,15 @@ numivo::ClickLabel *makeLink(QWidget *parent, const char *name, const QRect &pla
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(url.toString());
     link->setAccessibleName(text);
-    QObject::connect(link, &numivo::ClickLabel::clicked, link, [url] { QDesktopServices::openUrl(url); });
+    QObject::connect(link, &numivo::ClickLabel::clicked, link, [link, url] {
+        if (numivo::OpenAddress(url))
+            return;
+        // Nothing opened it: say so, with the address to copy by hand.
+        QMessageBox box(QMessageBox::Warning, link->window()->windowTitle(),
+                        QStringLiteral("Não foi possível abrir %1.").arg(link->text()), QMessageBox::Ok, link->window());
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box.exec();
+    });
     return link;
 }
 

@@ -2,6 +2,7 @@
 // The About box "Sobre a Numivo".
 #include <QDialog>
 #include <QUrl>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -9,7 +10,11 @@ class QPushButton;
 namespace numivo {
 class ClickLabel;
 class Bevel;
-}
+
+// Hands an address to the system's browser or mail program; false when none took it.
+using AddressOpener = std::function<bool(const QUrl &)>;
+extern AddressOpener OpenAddress;
+} // namespace numivo
 
 class TAboutX : public QDialog {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +123,63 @@ private slots:
         QTest::mouseClick(link, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(url.scheme());
         QCOMPARE(catcher.opened, QList<QUrl>{url});
+        AboutX->hide();
+    }
+
+    // Where no browser or mail program opens the address, the user is told
+    // which address it was, and can copy it from the message.
+    void linkThatCannotOpen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("web") << "WebLink" << "https://numivo.example.org";
+        QTest::newRow("mail") << "MailLink" << "numivo@example.org";
+    }
+    void linkThatCannotOpen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        const numivo::AddressOpener systemOpener = numivo::OpenAddress;
+        QList<QUrl> tried;
+        numivo::OpenAddress = [&tried](const QUrl &url) {
+            tried << url;
+            return false;
+        };
+        AboutX->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutX));
+        QString shownText;
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool selectable = false;
+        QTimer::singleShot(3000, [] { // only if no box came
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        bool seen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || seen)
+                return;
+            seen = true;
+            shownText = box->text();
+            caption = box->windowTitle();
+            icon = box->icon();
+            selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        QTest::mouseClick(AboutX->findChild<QLabel *>(name), Qt::LeftButton);
+        QTRY_VERIFY(seen);
+        poll.stop();
+        numivo::OpenAddress = systemOpener;
+        QCOMPARE(tried.size(), 1);
+        QCOMPARE(caption, QStringLiteral("Sobre a Numivo"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(shownText, QStringLiteral("Não foi possível abrir %1.").arg(address));
+        QVERIFY(selectable);
+        // The box is still open after the message.
+        QVERIFY(AboutX->isVisible());
         AboutX->hide();
     }
 
