@@ -1,12 +1,15 @@
 #include "ui/Grid.h"
 #include "ui/MenuKey.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
@@ -237,6 +240,15 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
         header->setContextMenuPolicy(Qt::PreventContextMenu);
         header->viewport()->installEventFilter(this);
     }
+    // Qt's corner is a button without text; it shows cell (0, 0) as the other headings do theirs.
+    m_corner = findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner) {
+        m_corner->installEventFilter(this);
+        connect(&m_table, &DataTable::cellChanged, m_corner, [this](int column, int row) {
+            if (column == 0 && row == 0)
+                m_corner->update();
+        });
+    }
     // After the headings are fixed, so the view lays itself out once.
     setModel(m_model);
 
@@ -301,6 +313,8 @@ void TDataGrid::tableReset()
     m_resetting = true;
     m_model->tableReset();
     applyColumnWidths();
+    if (m_corner)
+        m_corner->update();
     m_resetting = false;
     const int columns = m_model->columnCount();
     const int rows = m_model->rowCount();
@@ -386,9 +400,31 @@ void TDataGrid::mouseReleaseEvent(QMouseEvent *event)
     QTableView::mouseReleaseEvent(event);
 }
 
+void TDataGrid::paintCorner()
+{
+    // As Qt paints its corner, with the cell's text; the button is disabled so
+    // that a click selects nothing, but its text reads as the other headings'.
+    QStyleOptionHeader option;
+    option.initFrom(m_corner);
+    option.state = QStyle::State_Enabled;
+    option.palette = horizontalHeader()->palette();
+    if (m_corner->isActiveWindow())
+        option.state |= QStyle::State_Active;
+    option.rect = m_corner->rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = m_table.cell(0, 0);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QPainter painter(m_corner);
+    m_corner->style()->drawControl(QStyle::CE_Header, &option, &painter, m_corner);
+}
+
 // Releases over the headings count as releases over the grid.
 bool TDataGrid::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_corner && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *heading = qobject_cast<QWidget *>(watched);

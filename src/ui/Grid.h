@@ -48,9 +48,11 @@ private:
     void columnResized(int column, int width);
     void enterAsDown(QKeyEvent *event);
     void focusMoved(QWidget *now);
+    void paintCorner();
 
     numivo::DataTable &m_table;
     TDataGridModel *m_model;
+    QWidget *m_corner = nullptr; // the top-left heading, cell (0, 0)
     QVector<int> m_widths; // data column widths, kept across new table dimensions
     int m_column = 1;      // current cell, kept across resets of the model
     int m_row = 1;

@@ -1,6 +1,7 @@
 // The grid control alone, in a window with a control before and after it.
 #include "ui/Grid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -123,6 +124,36 @@ private slots:
         QCOMPARE(w->grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pesos"));
         w->table.setCell(3, 7, QStringLiteral("2,5"));
         QCOMPARE(w->grid->model()->index(6, 2).data().toString(), QStringLiteral("2,5"));
+    }
+
+    // The top-left heading shows cell (0, 0) too, empty unless a file gave it a text.
+    void cornerHeadingShowsItsCell_data()
+    {
+        QTest::addColumn<bool>("fromFile"); // a whole new table, or the one cell
+        QTest::newRow("cell written") << false;
+        QTest::newRow("table replaced") << true;
+    }
+    void cornerHeadingShowsItsCell()
+    {
+        QFETCH(bool, fromFile);
+        auto *corner = w->grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        QCOMPARE(corner->geometry().size(), QSize(28 + 1, 20 + 1));
+        const QImage empty = corner->grab().toImage();
+        auto put = [&](const QString &text) {
+            if (fromFile) {
+                QVector<QString> cells = w->table.cells();
+                cells[0] = text;
+                w->table.assign(w->table.columnCount(), w->table.rowCount(), cells);
+            } else {
+                w->table.setCell(0, 0, text);
+            }
+            QApplication::processEvents();
+        };
+        put(QStringLiteral("Nº"));
+        QVERIFY(corner->grab().toImage() != empty);
+        put(QString());
+        QCOMPARE(corner->grab().toImage(), empty);
     }
 
     void typingEditsTheCurrentCell()
