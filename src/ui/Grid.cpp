@@ -31,10 +31,25 @@ const QVector<int> ColumnWidths{93 + GridLine, 95 + GridLine, 92 + GridLine};
 class SingleLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override
+    State validate(QString &input, int &pos) const override
     {
-        return input.contains(QLatin1Char('\n')) || input.contains(QLatin1Char('\r')) ? Invalid : Acceptable;
+        // One cell copied from a spreadsheet comes with its line end: dropped
+        // when it ends what was just put in, before the caret.
+        const int end = std::clamp(pos, 0, int(input.size()));
+        int start = end;
+        while (start > 0 && IsLineBreak(input[start - 1]))
+            --start;
+        QString text = input;
+        text.remove(start, end - start);
+        if (std::any_of(text.cbegin(), text.cend(), IsLineBreak))
+            return Invalid;
+        input = text;
+        pos = start;
+        return Acceptable;
     }
+
+private:
+    static bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r'; }
 };
 
 constexpr const char *OriginalText = "numivoOriginalText";

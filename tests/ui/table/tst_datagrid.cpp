@@ -382,6 +382,10 @@ private slots:
         QTest::newRow("line feed") << "1\n2" << "a";
         QTest::newRow("carriage return") << "1\r2" << "a";
         QTest::newRow("one line") << "1,25" << "a1,25";
+        // One cell copied from a spreadsheet ends with its line end.
+        QTest::newRow("one line and its line feed") << "1,25\n" << "a1,25";
+        QTest::newRow("one line and its CR LF") << "1,25\r\n" << "a1,25";
+        QTest::newRow("two lines and a line feed") << "1\n2\n" << "a";
     }
     void editorRefusesLineBreaks()
     {
