@@ -1,7 +1,9 @@
 #include "ui/Controls.h"
+
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace numivo {
 
@@ -185,6 +187,23 @@ void SetUpDialog(QDialog *dialog, const DialogFrame &frame)
 } // namespace numivo
 
 namespace numivo {
+
+QValidator::State SingleLineValidator::validate(QString &input, int &pos) const
+{
+    auto isLineBreak = [](QChar ch) { return ch == u'\n' || ch == u'\r'; };
+    // The line end of what was just put in lies before the caret.
+    const int end = std::clamp(pos, 0, int(input.size()));
+    int start = end;
+    while (start > 0 && isLineBreak(input[start - 1]))
+        --start;
+    QString text = input;
+    text.remove(start, end - start);
+    if (std::any_of(text.cbegin(), text.cend(), isLineBreak))
+        return Invalid;
+    input = text;
+    pos = start;
+    return Acceptable;
+}
 
 void GroupFrame::paintEvent(QPaintEvent *)
 {

@@ -3,6 +3,7 @@
 // focus, bevels, shapes and pictures that report mouse releases and clicks.
 #include <QLabel>
 #include <QToolButton>
+#include <QValidator>
 #include <QWidget>
 
 namespace numivo {
@@ -120,5 +121,14 @@ namespace numivo {
 
 // A "Coluna n" check box of a column selection dialog, named and placed.
 QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place);
+
+// A data file holds one cell per line: a cell or title text never holds a line
+// break. Pasted text that ends with one (a cell copied from a spreadsheet)
+// loses it; any other line break is refused.
+class SingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+};
 
 } // namespace numivo

@@ -1,4 +1,5 @@
 #include "ui/Grid.h"
+#include "ui/Controls.h"
 #include "ui/MenuKey.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
-#include <QValidator>
 #include <algorithm>
 #include <climits>
 
@@ -26,31 +26,6 @@ constexpr int HeadingWidth = 28 + GridLine;
 constexpr int RowHeight = 20 + GridLine;
 constexpr int OtherColumnWidth = 64 + GridLine; // columns beyond the normal three, after opening a file
 const QVector<int> ColumnWidths{93 + GridLine, 95 + GridLine, 92 + GridLine};
-
-// A data file holds one cell per line, so a cell text must not hold a line break.
-class SingleLineValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        // One cell copied from a spreadsheet comes with its line end: dropped
-        // when it ends what was just put in, before the caret.
-        const int end = std::clamp(pos, 0, int(input.size()));
-        int start = end;
-        while (start > 0 && IsLineBreak(input[start - 1]))
-            --start;
-        QString text = input;
-        text.remove(start, end - start);
-        if (std::any_of(text.cbegin(), text.cend(), IsLineBreak))
-            return Invalid;
-        input = text;
-        pos = start;
-        return Acceptable;
-    }
-
-private:
-    static bool IsLineBreak(QChar ch) { return ch == u'\n' || ch == u'\r'; }
-};
 
 constexpr const char *OriginalText = "numivoOriginalText";
 
@@ -71,7 +46,7 @@ public:
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
-        editor->setValidator(new SingleLineValidator(editor));
+        editor->setValidator(new numivo::SingleLineValidator(editor));
         // The cell holds what is typed as it is typed, so a command started while
         // the editor is still open (a button, a shortcut) reads the cell as shown.
         auto *self = const_cast<CellDelegate *>(this);

@@ -33,6 +33,7 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(66, y, 121, 21);
         e->setMaxLength(numivo::MaxTitleLength);
+        e->setValidator(new numivo::SingleLineValidator(e));
         // A longer title shown whole lowers the limit as it is shortened, so
         // typing never takes a text beyond 15 characters or beyond that title.
         connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {

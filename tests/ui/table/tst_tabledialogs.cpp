@@ -3,6 +3,7 @@
 #include "ui/headers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +311,30 @@ private slots:
             dialog.accept();
         });
         QCOMPARE(dialog.titles()[0], expected);
+    }
+
+    // A title is one line of the data file: a title copied from a spreadsheet
+    // loses its line end, a text of several lines is not pasted at all.
+    void pastedTitlesStayOnOneLine_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one line") << "Pesos" << "Pesos";
+        QTest::newRow("one line and its CR LF") << "Pesos\r\n" << "Pesos";
+        QTest::newRow("two lines") << "Pesos\nAlturas" << "";
+    }
+    void pastedTitlesStayOnOneLine()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, title);
+        THeads dialog;
+        dialog.setTitles({QString(), QString(), QString()});
+        execWith(&dialog, [&] {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(dialog.Edit1, Qt::Key_V, Qt::ControlModifier);
+            dialog.accept();
+        });
+        QCOMPARE(dialog.titles()[0], title);
     }
 };
 
