@@ -304,7 +304,9 @@ void TForm1::CreateControls()
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setFont(numivo::UiFont(SansSerif, 11));
+    // A text box lays itself out again for a new font, so it waits for the
+    // graphic area to show it, or for its first line.
+    numivo::SetUiFontOnFirstPaint(RichEdit1, SansSerif, 11);
     RichEdit1->setFocusPolicy(Qt::StrongFocus);
     RichEdit1->setAccessibleName(QStringLiteral("Informações"));
     RichEdit1->setPalette(QApplication::palette(RichEdit1));

@@ -22,6 +22,7 @@ TextBoxPanel::TextBoxPanel(QPlainTextEdit *edit) : m_edit(edit)
 
 void TextBoxPanel::appendLine(const QString &line)
 {
+    ApplyFirstPaintFont(m_edit);
     QTextCursor cursor(m_edit->document());
     cursor.movePosition(QTextCursor::End);
     if (m_hasLine || !m_edit->document()->isEmpty())

@@ -25,24 +25,32 @@ void FitTextToWidth(QLabel *label)
 
 namespace {
 
+const QString FirstPaintFontName = QStringLiteral("numivoFirstPaintFont");
+
 class FirstPaintFont : public QObject {
 public:
     FirstPaintFont(QWidget *widget, const QString &name, int height, bool bold)
         : QObject(widget), m_name(name), m_height(height), m_bold(bold)
     {
+        setObjectName(FirstPaintFontName);
         widget->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            auto *widget = static_cast<QWidget *>(watched);
-            widget->removeEventFilter(this);
             // This paint already uses it.
-            widget->setFont(UiFont(m_name, m_height, m_bold));
+            apply(static_cast<QWidget *>(watched));
             deleteLater();
         }
         return false;
+    }
+
+    void apply(QWidget *widget)
+    {
+        widget->removeEventFilter(this);
+        setObjectName(QString());
+        widget->setFont(UiFont(m_name, m_height, m_bold));
     }
 
 private:
@@ -56,6 +64,15 @@ private:
 void SetUiFontOnFirstPaint(QWidget *widget, const QString &name, int height, bool bold)
 {
     new FirstPaintFont(widget, name, height, bold);
+}
+
+void ApplyFirstPaintFont(QWidget *widget)
+{
+    if (QObject *waiting = widget->findChild<QObject *>(FirstPaintFontName, Qt::FindDirectChildrenOnly)) {
+        auto *font = static_cast<FirstPaintFont *>(waiting);
+        font->apply(widget);
+        delete font;
+    }
 }
 
 QString SymbolText(const QString &latin)

@@ -19,6 +19,9 @@ void FitTextToWidth(QLabel *label);
 // Gives the widget its font at its first paint: a font is measured when it is
 // made, so controls that the first window does not show wait with theirs.
 void SetUiFontOnFirstPaint(QWidget *widget, const QString &name, int height, bool bold = false);
+// Gives the widget now the font it would get at its first paint, if it is still
+// waiting for it: for a text box that is written to before it is ever shown.
+void ApplyFirstPaintFont(QWidget *widget);
 
 // "Symbol" shows Greek letters for Latin ones and "≈" for "»"; Unicode says
 // so directly.

@@ -9,6 +9,7 @@
 #include "ui/Startup.h"
 #include "ui/about.h"
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,6 +61,19 @@ private slots:
         QVERIFY(!Form1->GIFImage1->isRunning());
         QVERIFY(Form1->SpeedButton39->font() != numivo::UiFont(QStringLiteral("Symbol"), 19, true));
         QVERIFY(AboutX->Label1->font() != numivo::UiFont(QStringLiteral("MS Sans Serif"), 24, true));
+        QVERIFY(Form1->RichEdit1->font() != numivo::UiFont(QStringLiteral("MS Sans Serif"), 11));
+    }
+
+    // A line written before the panel is ever shown is laid out in the panel's own font.
+    void panelTakesItsFontWithItsFirstLine()
+    {
+        ProgramWindows windows;
+        QVERIFY(windows.open());
+        const QFont panel = numivo::UiFont(QStringLiteral("MS Sans Serif"), 11);
+        QVERIFY(Form1->RichEdit1->font() != panel);
+        Form1->infoPanel().appendLine(QStringLiteral("Primeira linha"));
+        QCOMPARE(Form1->RichEdit1->font(), panel);
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QStringLiteral("Primeira linha"));
     }
 
     void graphicModeDrawsOnFirstShowing()
@@ -87,6 +101,7 @@ private slots:
         const Expected fonts[] = {
             {Form1->SpeedButton39, numivo::UiFont(QStringLiteral("Symbol"), 19, true)},
             {Form1->SpeedButton27, numivo::UiFont(QStringLiteral("System"), 19, true)},
+            {Form1->RichEdit1, numivo::UiFont(QStringLiteral("MS Sans Serif"), 11)},
         };
         for (const Expected &e : fonts)
             QTRY_COMPARE(e.widget->font(), e.font);
