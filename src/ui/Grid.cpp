@@ -408,6 +408,47 @@ void TDataGrid::paintCorner()
     m_corner->style()->drawControl(QStyle::CE_Header, &option, &painter, m_corner);
 }
 
+// The line at the left end of the heading row, between the row numbers and
+// column 1, is dragged as Qt's own heading lines are.
+bool TDataGrid::sizeRowNumbers(QMouseEvent *event)
+{
+    constexpr int Grip = 3;
+    QWidget *headings = horizontalHeader()->viewport();
+    const int x = qRound(event->position().x());
+    const int screenX = qRound(event->globalPosition().x());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() != Qt::LeftButton || x >= Grip)
+            return false;
+        m_sizingFrom = screenX;
+        m_sizingWidth = verticalHeader()->width();
+        return true;
+    case QEvent::MouseMove:
+        if (m_sizingFrom >= 0) {
+            verticalHeader()->setFixedWidth(std::max(1, m_sizingWidth + screenX - m_sizingFrom));
+            updateGeometries();
+            return true;
+        }
+        if (x >= Grip || event->buttons() != Qt::NoButton) {
+            // Qt's heading leaves alone a cursor it did not set.
+            if (m_gripCursor)
+                headings->unsetCursor();
+            m_gripCursor = false;
+            return false;
+        }
+        headings->setCursor(Qt::SplitHCursor);
+        m_gripCursor = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_sizingFrom < 0 || event->button() != Qt::LeftButton)
+            return false;
+        m_sizingFrom = -1;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Releases over the headings count as releases over the grid.
 bool TDataGrid::eventFilter(QObject *watched, QEvent *event)
 {
@@ -415,6 +456,11 @@ bool TDataGrid::eventFilter(QObject *watched, QEvent *event)
         paintCorner();
         return true;
     }
+    if (watched == horizontalHeader()->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+            || event->type() == QEvent::MouseButtonRelease)
+        && sizeRowNumbers(static_cast<QMouseEvent *>(event)))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *heading = qobject_cast<QWidget *>(watched);

@@ -49,6 +49,7 @@ private:
     void enterAsDown(QKeyEvent *event);
     void focusMoved(QWidget *now);
     void paintCorner();
+    bool sizeRowNumbers(QMouseEvent *event);
 
     numivo::DataTable &m_table;
     TDataGridModel *m_model;
@@ -58,6 +59,9 @@ private:
     int m_row = 1;
     bool m_inside = false; // the grid or its cell editor holds the window's focus
     bool m_resetting = false;
+    int m_sizingFrom = -1; // while the row numbers' line is dragged: where it started, screen x
+    int m_sizingWidth = 0; // and the width they had then
+    bool m_gripCursor = false; // the heading row shows the sizing cursor for that line
 };
 
 namespace numivo::ui {

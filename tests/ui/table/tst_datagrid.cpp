@@ -281,6 +281,29 @@ private slots:
         QCOMPARE(released.first().first().toPoint(), columns->viewport()->mapTo(w->grid, QPoint(40, 10)));
     }
 
+    // The line between the row numbers and column 1 is dragged in the heading
+    // row like the other heading lines; the row numbers' column follows.
+    void rowNumbersColumnIsResizedByItsHeadingLine()
+    {
+        QHeaderView *columns = w->grid->horizontalHeader();
+        QWidget *headings = columns->viewport();
+        const int firstCellX = cellCentre(1, 1).x() + w->grid->viewport()->x();
+        QTest::mouseMove(headings, QPoint(1, 10));
+        QCOMPARE(headings->cursor().shape(), Qt::SplitHCursor);
+        QTest::mousePress(headings, Qt::LeftButton, {}, QPoint(1, 10));
+        QTest::mouseMove(headings, QPoint(21, 10));
+        QTest::mouseRelease(headings, Qt::LeftButton, {}, QPoint(21, 10));
+        QCOMPARE(w->grid->verticalHeader()->width(), 28 + 1 + 20);
+        QCOMPARE(cellCentre(1, 1).x() + w->grid->viewport()->x(), firstCellX + 20);
+        QCOMPARE(w->grid->columnWidth(0), 93 + 1); // column 1 itself keeps its width
+        // Away from the line the heading row is Qt's again.
+        QTest::mouseMove(headings, QPoint(40, 10));
+        QVERIFY(headings->cursor().shape() != Qt::SplitHCursor);
+        // A new table of the same kind keeps the width the user chose.
+        w->table.resize(3, 201);
+        QCOMPARE(w->grid->verticalHeader()->width(), 28 + 1 + 20);
+    }
+
     void rightClickKeepsTheSelection()
     {
         QTest::mouseClick(w->grid->viewport(), Qt::LeftButton, {}, cellCentre(1, 1));
