@@ -29,7 +29,6 @@ const QVector<int> ColumnWidths{93 + GridLine, 95 + GridLine, 92 + GridLine};
 
 constexpr const char *OriginalText = "numivoOriginalText";
 
-// Keys that end the editing and then act on the grid, as the grid's own keys.
 // Both headings have a fixed thickness; Qt's own hint would measure the text
 // of up to 200 sections each time the model changes.
 class FixedHeader : public QHeaderView {
@@ -38,6 +37,7 @@ public:
     QSize sizeHint() const override { return {minimumWidth(), minimumHeight()}; }
 };
 
+// Keys that end the editing and then act on the grid, as the grid's own keys.
 class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
