@@ -1,7 +1,7 @@
 // Numivo: a calculator with elementary statistics and charts.
-#include "ui/Calculad.h"
-#include "ui/QtTexts.h"
-#include "ui/Startup.h"
+#include "ui/window/Calculad.h"
+#include "ui/platform/QtTexts.h"
+#include "ui/start/Startup.h"
 #include <QApplication>
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh, shown and activated main window for each test, with a beep counter.
 #include "core/Report.h"
-#include "ui/Calculad.h"
-#include "ui/QtTexts.h"
+#include "ui/window/Calculad.h"
+#include "ui/platform/QtTexts.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // The About box and its opening from the main window.
-#include "ui/Calculad.h"
-#include "ui/Controls.h"
-#include "ui/about.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/Controls.h"
+#include "ui/dialogs/about.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // focus carries the name a sighted user reads on or beside it.
 #include "WindowFixture.h"
 #include "core/Errors.h"
-#include "ui/Grid.h"
-#include "ui/SomaCol.h"
-#include "ui/about.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
-#include "ui/escolha.h"
-#include "ui/headers.h"
+#include "ui/widgets/Grid.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/about.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/dialogs/headers.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>

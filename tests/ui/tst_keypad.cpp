@@ -1,6 +1,6 @@
 // The keypad and the keyboard of the main window driving the calculator.
 #include "WindowFixture.h"
-#include "ui/Grid.h"
+#include "ui/widgets/Grid.h"
 #include <QPlainTextEdit>
 
 class KeypadTest : public QObject {

@@ -2,12 +2,12 @@
 // report and the information panel.
 #include "WindowFixture.h"
 #include "core/Errors.h"
-#include "ui/Grid.h"
-#include "ui/Fonts.h"
-#include "ui/Logo.h"
-#include "ui/SomaCol.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
+#include "ui/widgets/Grid.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Logo.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Qt's own dialogs speak Portuguese (Portugal) whatever the system language.
-#include "ui/Grid.h"
-#include "ui/QtTexts.h"
+#include "ui/widgets/Grid.h"
+#include "ui/platform/QtTexts.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>

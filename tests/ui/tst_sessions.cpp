@@ -1,10 +1,10 @@
 // Whole sessions in the main window: the way a class moves between the table,
 // the calculator, the statistics and the charts, and the faults found that way.
 #include "WindowFixture.h"
-#include "ui/Calculad.h"
-#include "ui/ChartImage.h"
-#include "ui/Grid.h"
-#include "ui/escolha.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/widgets/Grid.h"
+#include "ui/dialogs/escolha.h"
 
 #include <QApplication>
 #include <QCheckBox>

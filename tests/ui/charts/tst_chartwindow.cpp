@@ -4,8 +4,8 @@
 #include "../WindowFixture.h"
 #include "charts/BarChart.h"
 #include "charts/Histogram.h"
-#include "ui/ChartImage.h"
-#include "ui/Fonts.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "../WindowFixture.h"
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
-#include "ui/Calculad.h"
-#include "ui/Grid.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/Grid.h"
 
 #include <QAction>
 #include <QCheckBox>

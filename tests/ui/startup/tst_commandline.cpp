@@ -1,6 +1,6 @@
 // The command line: one data file, or nothing; anything else is refused on
 // standard error with a non-zero exit, before any window opens.
-#include "ui/Startup.h"
+#include "ui/start/Startup.h"
 #include <QProcess>
 #include <QTest>
 

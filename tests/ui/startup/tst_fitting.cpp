@@ -2,9 +2,9 @@
 // a time gives, with a handful of measurements; pictures drawn on demand are
 // sharp at any pixel ratio.
 #include "charts/FontMap.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
-#include "ui/Logo.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
+#include "ui/widgets/Logo.h"
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // At a display scale of 200 % the chart picture is enlarged pixel for pixel
 // and the pictures drawn by the program are drawn at the screen's resolution.
-#include "ui/Calculad.h"
-#include "ui/ChartImage.h"
-#include "ui/Logo.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/widgets/Logo.h"
 #include <QApplication>
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // "Ficheiro > Abrir" opens it.
 #include "../WindowFixture.h"
 #include "table/DataFile.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
-#include "ui/Logo.h"
-#include "ui/Startup.h"
-#include "ui/about.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
+#include "ui/widgets/Logo.h"
+#include "ui/start/Startup.h"
+#include "ui/dialogs/about.h"
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // as a user would.
 #include "core/Report.h"
 #include "table/DataTable.h"
-#include "ui/Controls.h"
-#include "ui/SomaCol.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
+#include "ui/widgets/Controls.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // The statistics commands through the real main window in the graphic mode:
 // the button, its dialog, the display and the information panel.
 #include "../WindowFixture.h"
-#include "ui/Grid.h"
-#include "ui/Controls.h"
-#include "ui/SomaCol.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
-#include "ui/escolha.h"
+#include "ui/widgets/Grid.h"
+#include "ui/widgets/Controls.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
+#include "ui/dialogs/escolha.h"
 
 #include <QCheckBox>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // The grid control alone, in a window with a control before and after it.
-#include "ui/Grid.h"
+#include "ui/widgets/Grid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

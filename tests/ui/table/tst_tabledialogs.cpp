@@ -1,6 +1,6 @@
 // The column choice dialog and the titles dialog, driven as a user would.
-#include "ui/escolha.h"
-#include "ui/headers.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/dialogs/headers.h"
 
 #include <QApplication>
 #include <QClipboard>

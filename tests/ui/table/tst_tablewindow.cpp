@@ -1,11 +1,11 @@
 // The table handlers of the main window, in a real main window in the graphic mode.
 #include "../WindowFixture.h"
 #include "table/DataFile.h"
-#include "ui/Calculad.h"
-#include "ui/Controls.h"
-#include "ui/Grid.h"
-#include "ui/escolha.h"
-#include "ui/headers.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Grid.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/dialogs/headers.h"
 
 #include <QApplication>
 #include <QClipboard>

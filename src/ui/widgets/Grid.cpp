@@ -1,6 +1,6 @@
-#include "ui/Grid.h"
-#include "ui/Controls.h"
-#include "ui/MenuKey.h"
+#include "ui/widgets/Grid.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/MenuKey.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>

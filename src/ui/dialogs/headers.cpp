@@ -1,8 +1,8 @@
-#include "ui/headers.h"
+#include "ui/dialogs/headers.h"
 #include "table/DataTable.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
 
 #include <QGroupBox>
 #include <QLabel>

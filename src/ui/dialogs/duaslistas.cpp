@@ -1,8 +1,8 @@
-#include "ui/duaslistas.h"
+#include "ui/dialogs/duaslistas.h"
 #include "stats/Statistics.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -3,8 +3,8 @@
 // table, the statistics and chart buttons, the chart and the information panel.
 #include "calc/Calculator.h"
 #include "table/DataTable.h"
-#include "ui/ChartImage.h"
-#include "ui/Feedback.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/platform/Feedback.h"
 #include <QList>
 #include <QPair>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // Numivo's logo pictures, drawn by the program: a small calculator with a bar
 // chart and the name.
-#include "ui/Controls.h"
+#include "ui/widgets/Controls.h"
 #include <QIcon>
 #include <QImage>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "ui/escolha.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
 
 #include <QGroupBox>
 #include <QPushButton>

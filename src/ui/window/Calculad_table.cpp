@@ -2,12 +2,12 @@
 // the table command and shows the outcome. Errors go to RunGuarded.
 #include "table/DataFile.h"
 #include "table/TableCommands.h"
-#include "ui/Calculad.h"
-#include "ui/FileIcons.h"
-#include "ui/Grid.h"
-#include "ui/MenuKey.h"
-#include "ui/escolha.h"
-#include "ui/headers.h"
+#include "ui/window/Calculad.h"
+#include "ui/platform/FileIcons.h"
+#include "ui/widgets/Grid.h"
+#include "ui/widgets/MenuKey.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/dialogs/headers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

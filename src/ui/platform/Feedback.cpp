@@ -1,5 +1,5 @@
-#include "ui/Feedback.h"
-#include "ui/Fonts.h"
+#include "ui/platform/Feedback.h"
+#include "ui/widgets/Fonts.h"
 #include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextCharFormat>

@@ -1,4 +1,4 @@
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 #include "charts/FontMap.h"
 #include <QFontMetrics>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // The chart picture control: empty (the window's silver shows through) or
 // one bitmap drawn at its top-left corner. It reports mouse releases with
 // their point, and the keys that open its pop-up menu.
-#include "ui/Controls.h"
+#include "ui/widgets/Controls.h"
 #include <QImage>
 
 namespace numivo {

@@ -1,8 +1,8 @@
-#include "ui/about.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
-#include "ui/Logo.h"
+#include "ui/dialogs/about.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
+#include "ui/widgets/Logo.h"
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>

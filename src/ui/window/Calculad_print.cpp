@@ -1,8 +1,8 @@
 // The printed report: the print dialog, then the chart and the chosen columns
 // on the printer or PDF file chosen there. Errors go to RunGuarded.
 #include "print/PrintedReport.h"
-#include "ui/Calculad.h"
-#include "ui/FileIcons.h"
+#include "ui/window/Calculad.h"
+#include "ui/platform/FileIcons.h"
 
 #include <QCheckBox>
 #include <QPrintDialog>

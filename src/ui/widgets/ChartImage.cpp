@@ -1,5 +1,5 @@
-#include "ui/ChartImage.h"
-#include "ui/MenuKey.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/widgets/MenuKey.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "ui/SomaCol.h"
+#include "ui/dialogs/SomaCol.h"
 #include "stats/Statistics.h"
-#include "ui/Controls.h"
-#include "ui/Fonts.h"
-#include "ui/Glyphs.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Glyphs.h"
 
 #include <QLabel>
 #include <QPushButton>

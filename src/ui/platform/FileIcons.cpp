@@ -1,4 +1,4 @@
-#include "ui/FileIcons.h"
+#include "ui/platform/FileIcons.h"
 
 #include <QCoreApplication>
 #include <QFileIconProvider>

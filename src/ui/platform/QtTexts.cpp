@@ -1,4 +1,4 @@
-#include "ui/QtTexts.h"
+#include "ui/platform/QtTexts.h"
 #include <QCoreApplication>
 #include <QHash>
 #include <QLibraryInfo>

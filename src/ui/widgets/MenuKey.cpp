@@ -1,4 +1,4 @@
-#include "ui/MenuKey.h"
+#include "ui/widgets/MenuKey.h"
 #include <QKeyEvent>
 #include <QMenu>
 

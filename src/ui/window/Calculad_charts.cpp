@@ -5,10 +5,10 @@
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
-#include "ui/Calculad.h"
-#include "ui/ChartImage.h"
-#include "ui/Grid.h"
-#include "ui/MenuKey.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/ChartImage.h"
+#include "ui/widgets/Grid.h"
+#include "ui/widgets/MenuKey.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -2,12 +2,12 @@
 // statistic over the table and puts the result on the display. Errors go to
 // RunGuarded.
 #include "stats/Statistics.h"
-#include "ui/Calculad.h"
-#include "ui/Controls.h"
-#include "ui/SomaCol.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
-#include "ui/escolha.h"
+#include "ui/window/Calculad.h"
+#include "ui/widgets/Controls.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
+#include "ui/dialogs/escolha.h"
 
 #include <QMenu>
 #include <QMessageBox>

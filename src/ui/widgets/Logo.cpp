@@ -1,4 +1,4 @@
-#include "ui/Logo.h"
+#include "ui/widgets/Logo.h"
 #include "charts/FontMap.h"
 #include <QIconEngine>
 #include <QLinearGradient>

@@ -1,11 +1,11 @@
-#include "ui/Startup.h"
-#include "ui/Calculad.h"
-#include "ui/SomaCol.h"
-#include "ui/about.h"
-#include "ui/desvpadr.h"
-#include "ui/duaslistas.h"
-#include "ui/escolha.h"
-#include "ui/headers.h"
+#include "ui/start/Startup.h"
+#include "ui/window/Calculad.h"
+#include "ui/dialogs/SomaCol.h"
+#include "ui/dialogs/about.h"
+#include "ui/dialogs/desvpadr.h"
+#include "ui/dialogs/duaslistas.h"
+#include "ui/dialogs/escolha.h"
+#include "ui/dialogs/headers.h"
 
 namespace numivo {
 
