@@ -1,0 +1,282 @@
+#include "table/RecoveryFile.h"
+
+#include "Samples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace numivo;
+
+namespace {
+
+TableSnapshot SampleState(const QString &file = QStringLiteral("/home/aluno/notas.imp"))
+{
+    DataTable table;
+    samples::FillNormalTable(table);
+    table.setCell(1, 0, QStringLiteral("Notas € Ω"));
+    table.setCell(3, 4, QStringLiteral("tab\there 😀"));
+    return TakeSnapshot(table, file);
+}
+
+// Runs `child` in a forked process and gives its exit status, or -signal.
+template <typename Child>
+int InChild(Child child)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int status = child();
+        _exit(status);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+// A program that wrote its table and was then killed, leaving its file.
+void LeaveTable(const QString &folder, const TableSnapshot &state)
+{
+    const int status = InChild([&] {
+        RecoveryFile file(folder);
+        if (!file.write(state))
+            return 1;
+        raise(SIGKILL);
+        return 2;
+    });
+    QCOMPARE(status, -SIGKILL);
+}
+
+QStringList Files(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestRecoveryFile : public QObject {
+    Q_OBJECT
+private slots:
+    void encodesEveryCellExactly()
+    {
+        const TableSnapshot state = SampleState();
+        const QDateTime when = QDateTime::fromString(QStringLiteral("2026-03-04T05:06:07.089Z"), Qt::ISODateWithMs);
+        QDateTime read;
+        QCOMPARE(DecodeRecoveryFile(EncodeRecoveryFile(state, when), &read), state);
+        QCOMPARE(read, when);
+
+        DataTable odd(3, 7);
+        odd.setCell(2, 6, QStringLiteral("x"));
+        const TableSnapshot small = TakeSnapshot(odd);
+        QCOMPARE(DecodeRecoveryFile(EncodeRecoveryFile(small, when)), small);
+    }
+
+    void writesItsOwnFileInTheFolder()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("dados/recuperacao"));
+        RecoveryFile file(folder);
+        QVERIFY(!file.exists());
+        QVERIFY(!QDir(folder).exists()); // nothing on disk before the first change
+        QVERIFY(file.write(SampleState()));
+        QVERIFY(file.exists());
+        QCOMPARE(QFileInfo(file.path()).absolutePath(), QFileInfo(folder).absoluteFilePath());
+        QFile written(file.path());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(DecodeRecoveryFile(written.readAll()), SampleState());
+        file.remove();
+        QVERIFY(!file.exists());
+    }
+
+    void aLiveProgramsFileIsNotTaken()
+    {
+        QTemporaryDir folder;
+        RecoveryFile running(folder.path());
+        QVERIFY(running.write(SampleState()));
+        RecoveryFile starting(folder.path());
+        QVERIFY(!starting.takeLeftTable().has_value());
+        QVERIFY(running.exists());
+    }
+
+    void aKilledProgramsFileIsOfferedOnce()
+    {
+        QTemporaryDir folder;
+        LeaveTable(folder.path(), SampleState());
+        RecoveryFile first(folder.path());
+        const std::optional<LeftTable> left = first.takeLeftTable();
+        QVERIFY(left.has_value());
+        QCOMPARE(left->table, SampleState());
+        QVERIFY(qAbs(left->written.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+
+        // A second program started meanwhile leaves it to the first.
+        RecoveryFile second(folder.path());
+        QVERIFY(!second.takeLeftTable().has_value());
+
+        first.dropLeftTable();
+        QVERIFY(!QFile::exists(left->path));
+        QVERIFY(!second.takeLeftTable().has_value());
+        QCOMPARE(Files(folder.path()), QStringList());
+    }
+
+    void theNewestLeftTableComesFirst()
+    {
+        QTemporaryDir folder;
+        LeaveTable(folder.path(), SampleState(QStringLiteral("/a.imp")));
+        QTest::qWait(1100); // file times a second apart
+        LeaveTable(folder.path(), SampleState(QStringLiteral("/b.imp")));
+        RecoveryFile starting(folder.path());
+        std::optional<LeftTable> left = starting.takeLeftTable();
+        QVERIFY(left.has_value());
+        QCOMPARE(left->table.fileName, QStringLiteral("/b.imp"));
+        starting.dropLeftTable();
+        left = starting.takeLeftTable();
+        QVERIFY(left.has_value());
+        QCOMPARE(left->table.fileName, QStringLiteral("/a.imp"));
+    }
+
+    void aNormalEndRemovesTheLockAndTheRemovedFile()
+    {
+        QTemporaryDir folder;
+        {
+            RecoveryFile file(folder.path());
+            QVERIFY(file.write(SampleState()));
+            file.remove();
+        }
+        QCOMPARE(Files(folder.path()), QStringList());
+    }
+
+    void unreadableFilesAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = EncodeRecoveryFile(SampleState(), QDateTime::currentDateTimeUtc());
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not JSON") << QByteArray("\x00\x01garbage\xff", 11);
+        QTest::newRow("cut short") << good.left(good.size() / 2);
+        QTest::newRow("other format") << QByteArray(R"({"format":"x","version":1})");
+        // A good file with one piece changed.
+        auto changed = [&good](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
+        QTest::newRow("later version") << changed("\"version\":1", "\"version\":2");
+        QTest::newRow("cells missing") << changed("\"rows\":201", "\"rows\":202");
+        QTest::newRow("negative size") << changed("\"columns\":4", "\"columns\":-4");
+        QTest::newRow("huge size") << changed("\"columns\":4", "\"columns\":40000000");
+        QTest::newRow("a cell not a text") << changed("\"Coluna 2\"", "2");
+    }
+    void unreadableFilesAreSetAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("tabela-1-1.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY_THROWS_EXCEPTION(FileError, DecodeRecoveryFile(bytes));
+
+        RecoveryFile starting(folder.path());
+        QStringList aside;
+        QVERIFY(!starting.takeLeftTable(&aside).has_value());
+        QCOMPARE(aside, QStringList{path + QStringLiteral(".ilegivel")});
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(Files(folder.path()), QStringList{QStringLiteral("tabela-1-1.json.ilegivel")});
+        // Set aside once: the next start finds nothing.
+        QVERIFY(!starting.takeLeftTable(&aside).has_value());
+        QCOMPARE(aside.size(), 1);
+    }
+
+    void anUnreadableFileDoesNotHideAGoodOne()
+    {
+        QTemporaryDir folder;
+        LeaveTable(folder.path(), SampleState());
+        QTest::qWait(1100);
+        QFile bad(folder.filePath(QStringLiteral("tabela-2-2.json")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("{");
+        bad.close();
+        RecoveryFile starting(folder.path());
+        QStringList aside;
+        const std::optional<LeftTable> left = starting.takeLeftTable(&aside);
+        QVERIFY(left.has_value());
+        QCOMPARE(left->table, SampleState());
+        QCOMPARE(aside.size(), 1);
+    }
+
+    // A file size limit makes writes fail as a full disk does: the program
+    // goes on, the earlier file stays whole and no temporary file is left.
+    void aFullDiskKeepsTheEarlierFile()
+    {
+        QTemporaryDir folder;
+        DataTable big;
+        big.writeHeadings();
+        for (int r = 1; r <= 200; ++r)
+            big.setCell(1, r, QString(100, QChar(u'9')));
+        const int status = InChild([&] {
+            RecoveryFile file(folder.path());
+            if (!file.write(SampleState()))
+                return 1;
+            const rlimit limit{16 * 1024, 16 * 1024};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 2;
+            if (file.write(TakeSnapshot(big)))
+                return 3;
+            if (file.write(TakeSnapshot(big)))
+                return 4;
+            // Exits without removing, as a crash would.
+            return 0;
+        });
+        QCOMPARE(status, 0);
+        const QStringList files = Files(folder.path());
+        QCOMPARE(files.size(), 1); // the lock went with the child; no temporary file
+        QVERIFY(files.first().endsWith(QStringLiteral(".json")));
+        RecoveryFile starting(folder.path());
+        const std::optional<LeftTable> left = starting.takeLeftTable();
+        QVERIFY(left.has_value());
+        QCOMPARE(left->table, SampleState());
+    }
+
+    void aFolderThatCannotBeMadeIsSilent()
+    {
+        QTemporaryDir base;
+        const QString blocker = base.filePath(QStringLiteral("dados"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        RecoveryFile recovery(blocker + QStringLiteral("/recuperacao"));
+        QVERIFY(!recovery.write(SampleState()));
+        QVERIFY(!recovery.exists());
+        recovery.remove();
+        QVERIFY(!recovery.takeLeftTable().has_value());
+    }
+
+    // Also as root: the child gives up root before it writes.
+    void aReadOnlyFolderIsSilent()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("recuperacao"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+        QVERIFY(chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const int status = InChild([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 1;
+            RecoveryFile file(folder);
+            if (file.write(SampleState()))
+                return 2;
+            if (file.exists())
+                return 3;
+            return 0;
+        });
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        QCOMPARE(status, 0);
+        QCOMPARE(Files(folder), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecoveryFile)
+#include "tst_recoveryfile.moc"
