@@ -12,6 +12,10 @@ inline const QString Beep = QStringLiteral("beep");
 inline const QString EmptyLine = QStringLiteral("A coluna seleccionada tem que ter, pelo menos, uma entrada.");
 inline const QString InvalidLine = QStringLiteral("A coluna seleccionada tem valores inválidos.");
 inline const QString NegativeLine = QStringLiteral("A coluna seleccionada não pode ter valores negativos.");
+inline const QString MostTwo1 = QStringLiteral("Só pode seleccionar, no máximo,");
+inline const QString MostTwo2 = QStringLiteral("duas colunas.");
+inline const QString SameCount1 = QStringLiteral("As duas colunas seleccionadas devem");
+inline const QString SameCount2 = QStringLiteral("ter o mesmo nº de elementos.");
 
 struct Recorder : numivo::Beeper, numivo::InfoPanel {
     QStringList events;
@@ -21,7 +25,7 @@ struct Recorder : numivo::Beeper, numivo::InfoPanel {
 
 // Columns 1 to 3 from row 1; a null string leaves a row empty.
 struct Columns {
-    QStringList c1, c2, c3;
+    QStringList c1 = {}, c2 = {}, c3 = {};
 };
 
 inline void Fill(numivo::DataTable &grid, const Columns &columns)

@@ -12,10 +12,6 @@ using namespace statsfixture;
 
 namespace {
 
-const QString MostTwo1 = QStringLiteral("Só pode seleccionar, no máximo,");
-const QString MostTwo2 = QStringLiteral("duas colunas.");
-const QString SameCount1 = QStringLiteral("As duas colunas seleccionadas devem");
-const QString SameCount2 = QStringLiteral("ter o mesmo nº de elementos.");
 const QString SampleLine = QStringLiteral("Desvio Padrão (Amostra)");
 const QString PopulationLine = QStringLiteral("Desvio Padrão (População)");
 const QString NoMedian = QStringLiteral("Não há mediana: todas as frequências são inferiores a 1.");

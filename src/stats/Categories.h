@@ -1,0 +1,23 @@
+#pragma once
+// Text values read as categories ("Azul", "Verde"): a column whose entries are
+// not all numbers. Each category is the cell's text without its outer blanks;
+// categories are ordered as a Portuguese dictionary orders words.
+#include "core/Report.h"
+#include "table/DataTable.h"
+#include <QString>
+
+namespace numivo {
+
+// The category a cell holds.
+QString CategoryText(const QString &cell);
+
+// Dictionary order (Portuguese, Portugal): accents and case count only between
+// words that are otherwise the same, numbers inside words by their value;
+// distinct texts never tie.
+bool CategoryLess(const QString &a, const QString &b);
+
+// Rows 1 to n of the column all hold a category: beeps and writes the empty
+// or the invalid-values line, as the column checks do, when not.
+bool CategoryColumnUsable(const DataTable &table, int column, Beeper &beeper, InfoPanel &panel);
+
+} // namespace numivo

@@ -1,0 +1,147 @@
+#include "stats/Distribution.h"
+#include "stats/Categories.h"
+#include "table/ColumnChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numivo {
+
+namespace {
+
+struct Read {
+    QString label;
+    Extended value;
+    qint64 count;
+};
+
+// Equal values (or texts) next to each other once sorted become one row.
+QVector<Tally> Collapse(QVector<Read> &read, bool categories)
+{
+    if (categories)
+        std::stable_sort(read.begin(), read.end(), [](const Read &a, const Read &b) { return CategoryLess(a.label, b.label); });
+    else
+        std::stable_sort(read.begin(), read.end(), [](const Read &a, const Read &b) { return a.value < b.value; });
+    QVector<Tally> rows;
+    for (const Read &r : read) {
+        const bool same = !rows.isEmpty() && (categories ? rows.last().label == r.label : rows.last().value == r.value);
+        if (same)
+            rows.last().count += r.count;
+        else
+            rows.append({categories ? r.label : FloatToStr(r.value), r.value, r.count});
+    }
+    return rows;
+}
+
+void Refuse(Beeper &beeper, InfoPanel &panel, const QString &line)
+{
+    beeper.beep();
+    panel.appendLine(line);
+}
+
+// The columns' statuses, every message written; `categories` tells how the
+// values column reads.
+bool ColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed, Beeper &beeper,
+                   InfoPanel &panel, bool &categories)
+{
+    const QString valuesStatus = ValidateColumn(table, values);
+    bool ok = true;
+    categories = categoriesAllowed && valuesStatus == QLatin1String("020");
+    if (categories)
+        ok = CategoryColumnUsable(table, values, beeper, panel);
+    else
+        ok = ReportColumnStatus(1, valuesStatus, beeper, panel) == 0;
+    if (frequencies && ReportColumnStatus(2, ValidateColumn(table, frequencies), beeper, panel) > 0)
+        ok = false;
+    return ok;
+}
+
+} // namespace
+
+bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
+                      Beeper &beeper, InfoPanel &panel, Distribution &distribution)
+{
+    distribution = {};
+    if (!ColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, distribution.categories))
+        return false;
+
+    const int n = CountColumnEntries(table, values);
+    QVector<Read> read;
+    read.reserve(n);
+    qint64 total = 0;
+    for (int r = 1; r <= n; ++r) {
+        qint64 count = 1;
+        if (frequencies) {
+            const Extended f = StrToFloat(table.cell(frequencies, r));
+            if (f != std::trunc(f)) {
+                Refuse(beeper, panel, QStringLiteral("As frequências têm que ser números inteiros."));
+                return false;
+            }
+            if (f > Extended(MaxTotalCount) - Extended(total)) {
+                Refuse(beeper, panel, QStringLiteral("As frequências são demasiado grandes."));
+                return false;
+            }
+            count = qint64(f);
+        }
+        total += count;
+        const QString cell = table.cell(values, r);
+        if (distribution.categories)
+            read.append({CategoryText(cell), 0, count});
+        else
+            read.append({QString(), StrToFloat(cell), count});
+    }
+    if (total == 0) {
+        Refuse(beeper, panel, QStringLiteral("As frequências somam 0: não há dados."));
+        return false;
+    }
+    distribution.rows = Collapse(read, distribution.categories);
+    distribution.total = total;
+    distribution.columns = {table.cell(values, 0)};
+    if (frequencies)
+        distribution.columns << table.cell(frequencies, 0);
+    return true;
+}
+
+bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
+                              InfoPanel &panel, Distribution &distribution, StatResult &ending)
+{
+    ending = {};
+    int values = 0, frequencies = 0;
+    switch (code) {
+    case 100: values = 1; break;
+    case 20: values = 2; break;
+    case 3: values = 3; break;
+    case 120: values = 1, frequencies = 2; break;
+    case 103: values = 1, frequencies = 3; break;
+    case 23: values = 2, frequencies = 3; break;
+    case Selection::AllThree:
+        beeper.beep();
+        panel.appendLine(QStringLiteral("Só pode seleccionar, no máximo,"));
+        panel.appendLine(QStringLiteral("duas colunas."));
+        ending.scrollPanel = true;
+        return false;
+    default: return false; // cancelled or closed
+    }
+    if (frequencies && CountColumnEntries(table, values) != CountColumnEntries(table, frequencies)) {
+        beeper.beep();
+        panel.appendLine(QStringLiteral("As duas colunas seleccionadas devem"));
+        panel.appendLine(QStringLiteral("ter o mesmo nº de elementos."));
+        // The columns' own messages follow, as for the mean; nothing is read.
+        bool categories = false;
+        ColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, categories);
+        return false;
+    }
+    return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
+}
+
+Extended OrderedValue(const Distribution &distribution, qint64 i)
+{
+    for (const Tally &row : distribution.rows) {
+        if (i <= row.count)
+            return row.value;
+        i -= row.count;
+    }
+    return distribution.rows.isEmpty() ? 0 : distribution.rows.last().value;
+}
+
+} // namespace numivo

@@ -1,0 +1,46 @@
+#pragma once
+// One variable as the one-variable commands read it: the distinct values (or
+// categories) of a column, or of a value/frequency table, each with how often
+// it occurs, in increasing (or dictionary) order.
+#include "core/Numbers.h"
+#include "core/Report.h"
+#include "stats/Statistics.h"
+#include "table/DataTable.h"
+#include <QString>
+#include <QVector>
+
+namespace numivo {
+
+struct Tally {
+    QString label;      // the general number text of the value, or the category
+    Extended value = 0; // numbers only
+    qint64 count = 0;
+};
+
+struct Distribution {
+    bool categories = false;
+    QVector<Tally> rows;  // distinct; a frequency of 0 keeps its row
+    qint64 total = 0;     // n, the counts added up (above 0)
+    QStringList columns;  // the column titles, for the panel and the pictures
+};
+
+// n is at most this: counts and positions stay exact in 64 bits.
+inline constexpr qint64 MaxTotalCount = 2147483647;
+
+// Column `values`, weighted by column `frequencies` (0 for none) after the
+// caller checked that both have as many entries. Numbers, or categories when
+// `categoriesAllowed` and the column's entries are not all numbers. Every
+// problem is reported (a beep and its line each); false then.
+bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
+                      Beeper &beeper, InfoPanel &panel, Distribution &distribution);
+
+// The same from the code of "Seleccione": one column, or values and
+// frequencies for two; three are refused as by the mean (the panel is then
+// scrolled: `ending`), a cancelled or closed dialog does nothing.
+bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
+                              InfoPanel &panel, Distribution &distribution, StatResult &ending);
+
+// x(i) of the ordered list of all n data, i from 1 to n.
+Extended OrderedValue(const Distribution &distribution, qint64 i);
+
+} // namespace numivo
