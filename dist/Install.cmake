@@ -16,11 +16,35 @@ foreach(size 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${NUMIVO_ID}.png)
 endforeach()
 
+# The manual page and the changelog are installed compressed, as Debian wants
+# them; gzip -n keeps the name and the time out, so each build gives the same bytes.
+find_program(NUMIVO_GZIP gzip REQUIRED)
+set(NUMIVO_GZ_DIR ${PROJECT_BINARY_DIR}/dist)
+foreach(doc numivo.1 changelog)
+  add_custom_command(OUTPUT ${NUMIVO_GZ_DIR}/${doc}.gz
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${NUMIVO_GZ_DIR}
+                     COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${NUMIVO_GZIP} ${NUMIVO_DIST}/${doc}
+                             ${NUMIVO_GZ_DIR}/${doc}.gz
+                     DEPENDS ${NUMIVO_DIST}/${doc} VERBATIM)
+endforeach()
+add_custom_target(numivo_docs ALL DEPENDS ${NUMIVO_GZ_DIR}/numivo.1.gz ${NUMIVO_GZ_DIR}/changelog.gz)
+install(FILES ${NUMIVO_GZ_DIR}/numivo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${NUMIVO_DIST}/copyright ${NUMIVO_GZ_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numivo)
+
+# A stripped install (CPack's) also drops the compiler's notes, as Debian's
+# own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/numivo\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numivo)
 set(CPACK_PACKAGE_VENDOR "Associação Numivo")
 set(CPACK_PACKAGE_CONTACT "Associação Numivo <numivo@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculadora com estatística elementar e gráficos")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator with elementary statistics and charts")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -29,10 +53,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://numivo.example.org)
 # One text (a list would reach the control file with its semicolons); CPack
 # puts the summary line first and indents these lines itself.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-       "Uma calculadora de bolso que se alarga numa tabela de três colunas de dados,\n"
-       "com média, mediana, desvio padrão, totais, ordenação, gráficos de barras,\n"
-       "histogramas, gráficos de linhas e nuvens de pontos, cada um explicado, e um\n"
-       "relatório impresso. Feita para estudantes e professores.")
+       "A pocket calculator that widens into a data table of three columns, with\n"
+       "the mean, the median, the standard deviation, totals, sorting, bar charts,\n"
+       "histograms, line charts and scatter plots, each one explained, and a\n"
+       "printed report. Made for students and teachers, with an interface in\n"
+       "Portuguese (Portugal).")
 # The Qt libraries come from the binary itself; the platform plugin and the
 # fonts the windows are drawn with are loaded at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -12,7 +12,8 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "package.sh: $*" >&2; exit 1; }
 
 expected=(bin/numivo share/applications/org.example.numivo.desktop share/metainfo/org.example.numivo.metainfo.xml
-          share/mime/packages/org.example.numivo.xml share/icons/hicolor/scalable/apps/org.example.numivo.svg)
+          share/mime/packages/org.example.numivo.xml share/icons/hicolor/scalable/apps/org.example.numivo.svg
+          share/man/man1/numivo.1.gz share/doc/numivo/copyright share/doc/numivo/changelog.gz)
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.example.numivo.png")
 done
@@ -22,6 +23,18 @@ for f in "${expected[@]}"; do
   [ -f "$dir/prefix/$f" ] || fail "cmake --install placed no $f"
 done
 [ -x "$dir/prefix/bin/numivo" ] || fail "the installed binary is not executable"
+# Compressed without a name or a time (gzip -n), so every build gives the same bytes:
+# the header's flags byte names no file and its four time bytes are zero.
+for gz in share/man/man1/numivo.1.gz share/doc/numivo/changelog.gz; do
+  [ "$(od -An -tx1 -j3 -N5 "$dir/prefix/$gz" | tr -d ' \n')" = 0000000000 ] \
+    || fail "$gz keeps a file name or a time in its header"
+  gzip -t "$dir/prefix/$gz" || fail "$gz is not a valid gzip file"
+done
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$dir/prefix/share/doc/numivo/copyright" || fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3+$' "$dir/prefix/share/doc/numivo/copyright" || fail "the copyright file names no GPL-3+"
+zcat "$dir/prefix/share/doc/numivo/changelog.gz" | head -n1 | grep -q '^numivo (1\.0) ' \
+  || fail "the changelog does not start with version 1.0"
 
 deb=$(ls -t "$build"/numivo_*.deb 2>/dev/null | head -n1)
 if [ -z "$deb" ]; then
@@ -34,9 +47,9 @@ for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plu
 done
 [ "$(dpkg-deb -f "$deb" Package)" = numivo ] || fail "package name"
 description=$(dpkg-deb -f "$deb" Description)
-[ "$(head -n1 <<<"$description")" = "calculadora com estatística elementar e gráficos" ] \
+[ "$(head -n1 <<<"$description")" = "calculator with elementary statistics and charts" ] \
   || fail "summary line: $description"
-grep -q '^ Uma calculadora de bolso' <<<"$description" || fail "long description: $description"
+grep -q '^ A pocket calculator' <<<"$description" || fail "long description: $description"
 ! grep -q ';' <<<"$description" || fail "list separators in the description: $description"
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in "${expected[@]}"; do

@@ -16,6 +16,14 @@ xmllint --noout "$dist/org.example.numivo.mime.xml" || status=1
 grep -qx 'MimeType=application/x-numivo-data;' "$dist/org.example.numivo.desktop" || { echo "no MimeType of its own"; status=1; }
 grep -qx 'Categories=Education;Math;' "$dist/org.example.numivo.desktop" || { echo "categories"; status=1; }
 grep -qx 'Exec=numivo %f' "$dist/org.example.numivo.desktop" || { echo "Exec takes no file"; status=1; }
+# The desktop starts the program under the window class it gives itself (Qt's application name).
+grep -qx 'StartupWMClass=Calculadora' "$dist/org.example.numivo.desktop" || { echo "StartupWMClass"; status=1; }
+# The licence of the LICENSE file; an English text first, the Portuguese as its translation.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$dist/org.example.numivo.metainfo.xml" || { echo "project_license"; status=1; }
+grep -q '<summary>Calculator with elementary statistics and charts</summary>' "$dist/org.example.numivo.metainfo.xml" || { echo "English summary"; status=1; }
+grep -q '<summary xml:lang="pt-PT">Calculadora com estatística elementar e gráficos</summary>' "$dist/org.example.numivo.metainfo.xml" || { echo "Portuguese summary"; status=1; }
+[ "$(grep -c '<p>' "$dist/org.example.numivo.metainfo.xml")" = "$(grep -c '<p xml:lang="pt-PT">' "$dist/org.example.numivo.metainfo.xml")" ] \
+  || { echo "a paragraph of the description has no Portuguese translation"; status=1; }
 grep -q '<mime-type type="application/x-numivo-data">' "$dist/org.example.numivo.mime.xml" || { echo "MIME type"; status=1; }
 grep -q '<glob pattern="\*.imp"/>' "$dist/org.example.numivo.mime.xml" || { echo "no *.imp glob"; status=1; }
 for size in 16 24 32 48 64 128 256; do

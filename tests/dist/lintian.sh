@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Lintian on a package freshly made from the build, as a Debian user's tools
+# would judge it: any error or warning fails, and so does any hardening tag
+# (lintian only shows those as information). Exit 77 (skipped) where lintian
+# is not installed (make deps installs it).
+#   lintian.sh BUILD_DIR
+set -u
+build=$1
+command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+# A package of its own, so a stale one left by an earlier `make package` is never judged.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$dir" >"$dir/cpack.log" 2>&1 \
+  || { cat "$dir/cpack.log"; echo "lintian.sh: cpack failed" >&2; exit 1; }
+deb=$(ls "$dir"/numivo_*.deb)
+# Lintian warns on its own that it runs as root (as CI does): that line is not about the package.
+lintian --display-info "$deb" 2>&1 | grep -v '^running with root privileges' >"$dir/tags"
+cat "$dir/tags"
+if grep -qE '^(E|W): |^I: [^ ]+ hardening-' "$dir/tags"; then
+  echo "lintian.sh: lintian finds fault with $(basename "$deb")" >&2
+  exit 1
+fi
+echo "lintian: $(basename "$deb") has no errors, warnings or hardening tags"
