@@ -11,7 +11,7 @@
 
 namespace numivo {
 
-static QFont canvasFont(const QString &name, int cellHeight, bool bold)
+QFont CanvasFont(const QString &name, int cellHeight, bool bold)
 {
     QFont font = MappedFont(name, cellHeight, bold);
     // Pictures are pixel exact: no grey edges on glyphs either.
@@ -29,7 +29,7 @@ static void normalise(int &x1, int &y1, int &x2, int &y2)
 }
 
 PainterCanvas::PainterCanvas(QPainter &painter)
-    : painter_(painter), font_(canvasFont(QStringLiteral("MS Sans Serif"), 13, false)),
+    : painter_(painter), font_(CanvasFont(QStringLiteral("MS Sans Serif"), 13, false)),
       metrics_(font_, painter.device())
 {
     updateFontKey();
@@ -46,7 +46,7 @@ void PainterCanvas::setFontColor(const QColor &color) { fontColor_ = color; }
 
 void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
 {
-    font_ = canvasFont(name, cellHeight, bold);
+    font_ = CanvasFont(name, cellHeight, bold);
     metrics_ = QFontMetrics(font_, painter_.device());
     painterHasFont_ = false;
     hasMeasured_ = false;

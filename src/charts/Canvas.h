@@ -14,6 +14,10 @@
 
 namespace numivo {
 
+// The font the canvases draw a Windows font name and cell height with, for
+// measuring on a device before any painter is open on it.
+QFont CanvasFont(const QString &name, int cellHeight, bool bold = false);
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

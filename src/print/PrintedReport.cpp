@@ -209,6 +209,52 @@ private:
     int m_current = 1;
 };
 
+// The device's page and the print font's measures, for laying the report out
+// before a job is begun; it draws nothing.
+class LayoutCanvas : public Canvas {
+public:
+    explicit LayoutCanvas(const QPaintDevice &device)
+        : m_device(device), m_metrics(CanvasFont(PrintFontName, PrintFontCellHeight(device)), &device)
+    {
+    }
+    int width() const override { return m_device.width(); }
+    int height() const override { return m_device.height(); }
+    void setBrushColor(const QColor &) override {}
+    void setPenColor(const QColor &) override {}
+    void setFont(const QString &name, int cellHeight, bool bold) override
+    {
+        m_metrics = QFontMetrics(CanvasFont(name, cellHeight, bold), &m_device);
+    }
+    void setFontColor(const QColor &) override {}
+    void rectangle(int, int, int, int) override {}
+    void fillRect(int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void moveTo(int x, int y) override { m_pos = QPoint(x, y); }
+    void lineTo(int x, int y) override { m_pos = QPoint(x, y); }
+    QPoint penPos() const override { return m_pos; }
+    void textOut(int x, int y, const QString &text) override { m_pos = QPoint(x + textWidth(text), y); }
+    int textWidth(const QString &text) const override { return m_metrics.horizontalAdvance(text); }
+    // As the painter's canvas measures it.
+    int textHeight(const QString &) const override { return m_metrics.ascent() + m_metrics.descent(); }
+    void stretchDraw(int, int, int, int, const QImage &) override {}
+
+private:
+    const QPaintDevice &m_device;
+    QFontMetrics m_metrics;
+    QPoint m_pos;
+};
+
+class LayoutPages : public ReportPages {
+public:
+    explicit LayoutPages(const QPaintDevice &device) : m_canvas(device) {}
+    Canvas &canvas() override { return m_canvas; }
+    void newPage() override {}
+    bool drawsThisPage() const override { return false; }
+
+private:
+    LayoutCanvas m_canvas;
+};
+
 // Ends the job however the drawing ends.
 struct JobEnd {
     QPainter &painter;
@@ -250,9 +296,34 @@ QList<int> PrintedPageSequence(int pageCount, const PrintOrder &order)
     return sequence;
 }
 
+int CountReportPages(const QPaintDevice &device, const ReportContent &content, int windowPpi)
+{
+    LayoutPages pages(device);
+    return DrawReport(pages, content,
+                      ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi));
+}
+
+QString PageRangeRefusal(int pageCount, const PageRange &range)
+{
+    if (!PrintedPageSequence(pageCount, PrintOrder{range}).isEmpty())
+        return {};
+    const QString report = pageCount == 1 ? QStringLiteral("O relatório tem 1 página")
+                                          : QStringLiteral("O relatório tem %1 páginas").arg(pageCount);
+    const QString asked = range.first == range.last
+        ? QStringLiteral("a página %1 não existe").arg(range.first)
+        : QStringLiteral("as páginas %1 a %2 não existem").arg(range.first).arg(range.last);
+    return QStringLiteral("%1: %2. Nada foi impresso.").arg(report, asked);
+}
+
 int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, const PrintOrder &order,
                 const QString &outputFile)
 {
+    // The pages are known before the job begins: a range past the end of
+    // the report begins none, rather than sending one blank page.
+    const int pages = CountReportPages(device, content, windowPpi);
+    const QList<int> sequence = PrintedPageSequence(pages, order);
+    if (sequence.isEmpty())
+        return pages;
     QPainter painter;
     if (!painter.begin(&device)) {
         if (!outputFile.isEmpty())
@@ -261,7 +332,6 @@ int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int win
     }
     // The chart's pixels as they are: no lossy compression in PDF files.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    int pages = 0;
     {
         JobEnd end{painter};
         PainterCanvas canvas(painter);
@@ -269,9 +339,6 @@ int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int win
         const PrintScale scale = ComputePrintScale(device.logicalDpiX(), device.logicalDpiY(), windowPpi);
         // The whole report is laid out for each page it sends, so any page
         // can go out in any order, as often as asked.
-        OnePage count(canvas, 0);
-        pages = DrawReport(count, content, scale);
-        const QList<int> sequence = PrintedPageSequence(pages, order);
         for (qsizetype k = 0; k < sequence.size(); ++k) {
             // The device starts on its first page by itself.
             if (k > 0 && !device.newPage())

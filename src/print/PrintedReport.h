@@ -12,6 +12,7 @@
 #include <array>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace numivo {
 
@@ -85,10 +86,17 @@ struct PrintOrder {
 // Report pages, counted from 1, in the order they go to the device.
 QList<int> PrintedPageSequence(int pageCount, const PrintOrder &order);
 
+// The number of pages of the report on the device, laid out without a job.
+int CountReportPages(const QPaintDevice &device, const ReportContent &content, int windowPpi);
+
+// What the user is told when the range holds none of the report's pageCount
+// pages; empty when it holds at least one.
+QString PageRangeRefusal(int pageCount, const PageRange &range);
+
 // Prints the report on a printer or a PDF writer in the given order: begins
 // the job, draws and ends the job on every path; returns the number of pages
-// of the whole report. A job writing a file names it in the message of a
-// failed start.
+// of the whole report. A range holding none of them begins no job at all. A
+// job writing a file names it in the message of a failed start.
 int PrintReport(QPagedPaintDevice &device, const ReportContent &content, int windowPpi, const PrintOrder &order = {},
                 const QString &outputFile = {});
 

@@ -49,6 +49,8 @@ private slots:
     void onePageTable();
     void chosenPages_data();
     void chosenPages();
+    void rangePastTheEnd_data();
+    void rangePastTheEnd();
     void copiesAndOrder_data();
     void copiesAndOrder();
     void ruleUnbrokenOnScreen();
@@ -195,6 +197,49 @@ void TestPrintPdf::chosenPages()
     for (int p = first; p <= last; ++p)
         QCOMPARE(Rows(pages[p - first]), Rows(wholePages[p - 1]));
     QCOMPARE(PdfPictures(name).size(), first == 1 ? 1 : 0);
+}
+
+void TestPrintPdf::rangePastTheEnd_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3 pages, 5 to 6") << 200 << 5 << 6 << 3
+                                    << "O relatório tem 3 páginas: as páginas 5 a 6 não existem. Nada foi impresso.";
+    QTest::newRow("3 pages, 4 to 4") << 200 << 4 << 4 << 3
+                                    << "O relatório tem 3 páginas: a página 4 não existe. Nada foi impresso.";
+    QTest::newRow("1 page, 2 to 9") << 5 << 2 << 9 << 1
+                                   << "O relatório tem 1 página: as páginas 2 a 9 não existem. Nada foi impresso.";
+}
+
+// A range wholly past the end begins no job: no file, not even a blank page,
+// and the count the user is told is the report's own, known before printing.
+void TestPrintPdf::rangePastTheEnd()
+{
+    QFETCH(int, rows);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, pageCount);
+    QFETCH(QString, message);
+    Job job(file(QStringLiteral("past %1.pdf").arg(QTest::currentDataTag())));
+    for (int r = 1; r <= rows; ++r)
+        job.table.setCell(1, r, QString::number(r));
+    QCOMPARE(CountReportPages(job.printer, job.content, 96), pageCount);
+    QCOMPARE(PageRangeRefusal(pageCount, {first, last}), message);
+    QCOMPARE(job.print({{first, last}}), pageCount);
+    QVERIFY(!QFileInfo::exists(job.printer.outputFileName()));
+    QVERIFY(job.printer.printerState() != QPrinter::Active);
+
+    // The range reaching into the report prints its pages there, as counted.
+    QCOMPARE(PageRangeRefusal(pageCount, {pageCount, last}), QString());
+    QCOMPARE(job.print({{pageCount, last}}), pageCount);
+    QCOMPARE(PdfPageCount(job.printer.outputFileName()), 1);
+    QCOMPARE(PageRangeRefusal(pageCount, {}), QString());
+    job.printer.setOutputFileName(file(QStringLiteral("all %1.pdf").arg(QTest::currentDataTag())));
+    QCOMPARE(job.print(), pageCount);
+    QCOMPARE(PdfPageCount(job.printer.outputFileName()), pageCount);
 }
 
 void TestPrintPdf::copiesAndOrder_data()
