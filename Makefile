@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 \
             qt6-qpa-plugins qt6-translations-l10n fonts-liberation xvfb poppler-utils \
             clang libclang-rt-dev libbenchmark-dev \
             libxcb1-dev dbus-daemon desktop-file-utils appstream libxml2-utils dpkg-dev \
-            x11-utils file lintian
+            x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev
 STARTUP_RUNS ?= 15
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
