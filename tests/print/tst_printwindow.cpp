@@ -266,6 +266,30 @@ private slots:
         QVERIFY(PdfPictures(second).isEmpty());
     }
 
+    // Pages the report does not have: the box says how many it has, and
+    // nothing is written, not even a blank page.
+    void rangePastTheEndTold()
+    {
+        form->Grfica1Click();
+        form->SetChartPicture(Chart());
+        fillColumn(1, Numbers(100));
+        const QString file = path(QStringLiteral("nenhuma.pdf"));
+        SeenPrintDialog seen;
+        SeenBox box;
+        AnswerPrintDialog(seen, file, [&box] { CloseNextBox(box); }, {5, 6});
+        form->Imprimir1->trigger();
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.title, QStringLiteral("Calculadora"));
+        QCOMPARE(box.text, QStringLiteral("O relatório tem 2 páginas: as páginas 5 a 6 não existem. Nada foi impresso."));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(!QFileInfo::exists(file));
+
+        // A range reaching into the report prints what it holds of it.
+        QVERIFY(PrintThroughDialog(file, {2, 6}));
+        QCOMPARE(ReadPages(file).size(), 1);
+    }
+
     // A PDF file makes no copies and keeps no order of its own: the pages go
     // into it as many times and in the order the dialog asked for.
     void printsCopiesAndOrderAsAsked()

@@ -182,6 +182,8 @@ public:
     // the user's choice for later jobs.
     QPrintDialog *PrintDialog1 = nullptr;
     void Imprimir1Click();
+    // What kept the report from printing, in a box captioned "Calculadora".
+    void ShowPrintRefusal(const QString &message);
 
     // ---- charts (Calculad_charts.cpp) ----
     quint8 LastChart = 0; // chart the coordinates toggle redraws: 1 scatter plot, 2 line chart

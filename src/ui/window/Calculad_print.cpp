@@ -1,12 +1,16 @@
 // The printed report: the print dialog, then the chart and the chosen columns
-// on the printer or PDF file chosen there. Errors go to RunGuarded.
+// on the printer or PDF file chosen there. Errors go to RunGuarded; what keeps
+// a report from printing is told in a box of its own.
+#include "print/PrintQueue.h"
 #include "print/PrintedReport.h"
 #include "ui/window/Calculad.h"
 #include "ui/platform/FileIcons.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
 
 namespace {
 
@@ -29,6 +33,13 @@ public:
 
 } // namespace
 
+void TForm1::ShowPrintRefusal(const QString &message)
+{
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle, message, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("PrintRefusal"));
+    box.exec();
+}
+
 void TForm1::Imprimir1Click()
 {
     if (!PrintDialog1)
@@ -50,5 +61,27 @@ void TForm1::Imprimir1Click()
     order.copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     order.collate = printer.collateCopies();
     order.lastPageFirst = printer.pageOrder() == QPrinter::LastPageFirst;
+    const QString pastTheEnd = numivo::PageRangeRefusal(
+        numivo::CountReportPages(printer, content, logicalDpiX()), order.range);
+    if (!pastTheEnd.isEmpty()) {
+        ShowPrintRefusal(pastTheEnd);
+        return;
+    }
+    // Qt hands a job to the print system and never hears of its refusal: the
+    // queue itself is asked before and after.
+    std::optional<numivo::PrintQueue> queue;
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+        queue.emplace(printer.printerName());
+        const QString refusal = queue->refusalBeforeSending();
+        if (!refusal.isEmpty()) {
+            ShowPrintRefusal(refusal);
+            return;
+        }
+    }
     numivo::PrintReport(printer, content, logicalDpiX(), order, printer.outputFileName());
+    if (queue) {
+        const QString refusal = queue->refusalAfterSending();
+        if (!refusal.isEmpty())
+            ShowPrintRefusal(refusal);
+    }
 }
