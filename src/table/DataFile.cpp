@@ -1,21 +1,13 @@
 #include "table/DataFile.h"
 
 #include "core/Errors.h"
+#include "table/FileReading.h"
+#include "table/FileWriting.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace numivo {
 
@@ -36,12 +28,6 @@ Converter MakeConverter()
         throw FileError(QStringLiteral("Esta instalação não converte texto para Windows-1252, "
                                        "a codificação dos ficheiros de dados"));
     return converter;
-}
-
-QString ShortName(const QString &path)
-{
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
 }
 
 QString CellName(int column, int row)
@@ -102,9 +88,11 @@ private:
     qsizetype m_pos = 0;
 };
 
+const QString TooLargeText = QStringLiteral("%1 é demasiado grande para ser um ficheiro de dados");
+
 FileError TooLarge(const QString &subject)
 {
-    return FileError(QStringLiteral("%1 é demasiado grande para ser um ficheiro de dados").arg(subject));
+    return FileError(TooLargeText.arg(subject));
 }
 
 FileError NotData(const QString &subject, const QString &reason)
@@ -190,81 +178,20 @@ DataFileContents DecodeDataFile(const QByteArray &bytes)
 void SaveDataFile(const DataTable &grid, const QString &path)
 {
     // Every cell is checked before the disk is touched.
-    const QByteArray bytes = EncodeDataFile(grid);
-    if (path.isEmpty())
-        throw FileError(QStringLiteral("Não foi indicado o nome do ficheiro"));
-    auto failure = [&](const QString &reason) {
-        return FileError(
-            QStringLiteral("Não foi possível gravar o ficheiro '%1': %2").arg(ShortName(path), reason));
-    };
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw failure(QStringLiteral("é o nome de uma pasta"));
-    if (!info.absoluteDir().exists())
-        throw failure(QStringLiteral("a pasta não existe"));
-
-    // The table goes to a temporary file beside the target, which replaces the
-    // target only once complete; an unfinished QSaveFile removes its temporary.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered: Qt 6.4's commit() ignores a flush that fails while closing,
-    // and would put a cut-short file in place of the earlier one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw failure(QStringLiteral("não foi possível criar um ficheiro na pasta (%1)").arg(file.errorString()));
-    auto writeFailed = [&](const QString &system) {
-        file.cancelWriting();
-        return failure(QStringLiteral("erro de escrita, talvez por falta de espaço (%1)").arg(system));
-    };
-    // A short count is a failed write too (a full disk, a file size limit).
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw writeFailed(file.errorString());
-#ifdef Q_OS_UNIX
-    // The data must be on the disk before the rename makes it the file.
-    if (::fsync(file.handle()) != 0)
-        throw writeFailed(qt_error_string(errno));
-#endif
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::RenameError)
-            throw failure(QStringLiteral("não foi possível substituir o ficheiro anterior (%1)").arg(file.errorString()));
-        throw writeFailed(file.errorString());
-    }
+    WriteWholeFile(path, EncodeDataFile(grid));
 }
 
 void OpenDataFile(DataTable &grid, const QString &path)
 {
-    if (path.isEmpty())
-        throw FileError(QStringLiteral("Não foi indicado o nome do ficheiro"));
-    const QString name = ShortName(path);
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw FileError(QStringLiteral("O ficheiro '%1' não existe").arg(name));
-    if (info.isDir())
-        throw FileError(QStringLiteral("Não foi possível abrir '%1': é uma pasta").arg(name));
-#ifdef Q_OS_UNIX
-    // Opening a named pipe or a socket waits for the other end, and the window
-    // would stop answering.
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0
-        && (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)))
-        throw FileError(QStringLiteral("Não foi possível abrir '%1': não é um ficheiro").arg(name));
-#endif
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Não foi possível abrir o ficheiro '%1' (%2)").arg(name, file.errorString()));
-    const QString subject = QStringLiteral("O ficheiro '%1'").arg(name);
-    if (file.size() > MaxDataFileBytes)
-        throw TooLarge(subject);
-    // One byte beyond the bound, in case the size was not known in advance.
-    const QByteArray bytes = file.read(MaxDataFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Não foi possível ler o ficheiro '%1' (%2)").arg(name, file.errorString()));
-    const DataFileContents contents = Decode(bytes, subject);
+    const QByteArray bytes = ReadWholeFile(path, MaxDataFileBytes, TooLargeText);
+    const DataFileContents contents =
+        Decode(bytes, QStringLiteral("O ficheiro '%1'").arg(FileShortName(path)));
     grid.assign(contents.columns, contents.rows, contents.cells);
 }
 
 QString CaptionForFile(const QString &path)
 {
-    return MainCaption + QStringLiteral(" - ") + ShortName(path);
+    return MainCaption + QStringLiteral(" - ") + FileShortName(path);
 }
 
 } // namespace numivo

@@ -1,0 +1,336 @@
+#include "table/CsvFile.h"
+
+#include "core/Errors.h"
+#include "table/DelimitedText.h"
+#include "table/FileReading.h"
+#include "table/FileWriting.h"
+#include "table/ForeignNumbers.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace numivo {
+
+namespace {
+
+constexpr int ValueColumns = DefaultColumns - 1;
+const QString TooLargeText = QStringLiteral("%1 é demasiado grande para caber na tabela");
+
+FileError DoesNotFit(const QString &subject, const QString &reason)
+{
+    return FileError(QStringLiteral("%1 não cabe na tabela: %2").arg(subject, reason));
+}
+
+// A byte-order mark names the encoding; without one, text that is valid
+// UTF-8 is UTF-8 and anything else the Windows code page.
+QString DecodeText(const QByteArray &bytes, const QString &subject)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = QStringDecoder(QStringDecoder::Utf8).decode(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = decoder.decode(bytes.mid(2));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            QStringDecoder codePage("windows-1252");
+            if (!codePage.isValid())
+                throw FileError(QStringLiteral("Esta instalação não converte texto de Windows-1252"));
+            text = codePage.decode(bytes);
+        }
+    }
+    // A broken UTF-16 pair becomes the replacement character, as broken
+    // UTF-8 does.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    if (text.contains(QChar(0)))
+        throw FileError(QStringLiteral("%1 não é um ficheiro de texto").arg(subject));
+    return text;
+}
+
+bool HasSplitRecord(const DelimitedText &split)
+{
+    for (const DelimitedRecord &record : split.records)
+        if (record.size() > 1)
+            return true;
+    return false;
+}
+
+// Every line but perhaps the first (titles) a number with a decimal comma:
+// one column of marks, whose commas separate no fields.
+bool IsCommaColumn(const DelimitedText &lines)
+{
+    bool anyNumber = false;
+    for (qsizetype i = 0; i < lines.records.size(); ++i) {
+        const QString &text = lines.records[i].first().text;
+        if (text.isEmpty())
+            continue;
+        if (ToTableNumber(text, DecimalMark::Comma).isNull()) {
+            if (i > 0)
+                return false;
+        } else {
+            anyNumber = true;
+        }
+    }
+    return anyNumber;
+}
+
+struct Layout {
+    QChar separator;
+    DecimalMark mark = DecimalMark::Unknown;
+    DelimitedText split;
+};
+
+// Tab and ";" are taken as soon as they split a line: a decimal comma never
+// does. "," splits fields only where the lines are not one column of
+// decimal-comma numbers. Excel's "sep=X" first line says it outright.
+Layout FindLayout(QString &text)
+{
+    Layout layout;
+    if (text.startsWith(u"sep=") && text.size() >= 5) {
+        const qsizetype end = text.indexOf(u'\n');
+        const QString line = text.left(end < 0 ? text.size() : end).trimmed();
+        if (line.size() == 5) {
+            layout.separator = line[4];
+            text.remove(0, end < 0 ? text.size() : end + 1);
+        }
+    }
+    if (layout.separator.isNull()) {
+        // Both may split lines when quoted fields hold the other one: the
+        // separator is then the one that leaves the quotes where they belong.
+        DelimitedText tabs = SplitDelimited(text, u'\t', true), semicolons = SplitDelimited(text, u';', true);
+        const bool byTab = HasSplitRecord(tabs), bySemicolon = HasSplitRecord(semicolons);
+        auto worse = [](const DelimitedText &a, const DelimitedText &b) {
+            const bool aUnclosed = a.unclosedRecord >= 0, bUnclosed = b.unclosedRecord >= 0;
+            if (aUnclosed != bUnclosed)
+                return aUnclosed;
+            return a.strayQuotes > b.strayQuotes;
+        };
+        if (byTab && (!bySemicolon || !worse(tabs, semicolons))) {
+            layout.separator = u'\t';
+            layout.split = std::move(tabs);
+        } else if (bySemicolon) {
+            layout.separator = u';';
+            layout.split = std::move(semicolons);
+        }
+    }
+    if (layout.separator.isNull()) {
+        DelimitedText lines = SplitDelimited(text, QChar(), true);
+        DelimitedText commas = SplitDelimited(text, u',', true);
+        if (HasSplitRecord(commas) && !IsCommaColumn(lines)) {
+            layout.separator = u',';
+            layout.split = std::move(commas);
+        } else {
+            layout.split = std::move(lines);
+        }
+    } else if (layout.split.records.isEmpty()) {
+        layout.split = SplitDelimited(text, layout.separator, true);
+    }
+    return layout;
+}
+
+// A quoted field is text as written, unless it holds the separator: a
+// number with thousands separators is quoted in a file split by ",".
+bool MayBeNumber(const DelimitedField &field, QChar separator)
+{
+    return !field.quoted || (!separator.isNull() && field.text.contains(separator));
+}
+
+QString CellText(const DelimitedField &field, const Layout &layout)
+{
+    if (MayBeNumber(field, layout.separator)) {
+        const QString number = ToTableNumber(field.text, layout.mark);
+        if (!number.isNull())
+            return number;
+    }
+    return field.text;
+}
+
+bool IsNumber(const DelimitedField &field, const Layout &layout)
+{
+    return MayBeNumber(field, layout.separator) && !ToTableNumber(field.text, layout.mark).isNull();
+}
+
+bool IsEmpty(const DelimitedRecord &record)
+{
+    for (const DelimitedField &field : record)
+        if (!field.text.isEmpty())
+            return false;
+    return true;
+}
+
+// Not all numbers: some field is text, or the line is empty.
+bool IsTitles(const DelimitedRecord &record, const Layout &layout)
+{
+    for (const DelimitedField &field : record)
+        if (!field.text.isEmpty() && !IsNumber(field, layout))
+            return true;
+    return IsEmpty(record);
+}
+
+QString CutTitle(const QString &title)
+{
+    qsizetype length = std::min<qsizetype>(title.size(), MaxTitleLength);
+    if (length < title.size() && title[length - 1].isHighSurrogate())
+        --length;
+    return title.left(length);
+}
+
+QString Place(int line, int column)
+{
+    return QStringLiteral("linha %1, coluna %2").arg(line).arg(column);
+}
+
+DataFileContents Decode(const QByteArray &bytes, const QString &subject)
+{
+    if (bytes.size() > MaxCsvFileBytes)
+        throw FileError(TooLargeText.arg(subject));
+    QString text = DecodeText(bytes, subject);
+    Layout layout = FindLayout(text);
+    QVector<DelimitedRecord> &records = layout.split.records;
+    if (layout.split.unclosedRecord >= 0)
+        throw FileError(QStringLiteral("%1 não é um ficheiro CSV válido: as aspas abertas na %2 não se fecham")
+                            .arg(subject, Place(layout.split.unclosedRecord + 1, layout.split.unclosedField + 1)));
+    if (records.isEmpty())
+        throw FileError(QStringLiteral("%1 está vazio").arg(subject));
+    // Empty lines at the end hold nothing; a first line of empty titles stays.
+    while (records.size() > 1 && IsEmpty(records.last()))
+        records.removeLast();
+
+    // Decided for the whole file. Split by ",", a file quotes its numbers
+    // with commas: "12,5" where the decimal mark is a comma, "1,234.5" where
+    // commas group thousands, as they mostly do there.
+    QStringList numbers;
+    for (const DelimitedRecord &record : records)
+        for (const DelimitedField &field : record)
+            if (MayBeNumber(field, layout.separator))
+                numbers << field.text;
+    layout.mark = DecideDecimalMark(numbers);
+    if (layout.separator == u',' && layout.mark == DecimalMark::Unknown)
+        layout.mark = DecimalMark::Point;
+
+    // Everything is checked before a cell is kept, in the order of the file.
+    const bool titles = IsTitles(records.first(), layout);
+    const int firstData = titles ? 1 : 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const int line = int(i) + 1;
+        for (qsizetype j = 0; j < records[i].size(); ++j) {
+            const QString &cell = records[i][j].text;
+            if (cell.isEmpty())
+                continue;
+            const int column = int(j) + 1;
+            if (column > ValueColumns)
+                throw DoesNotFit(subject, QStringLiteral("a %1 tem um valor e a tabela tem %2 colunas")
+                                              .arg(Place(line, column))
+                                              .arg(ValueColumns));
+            if (i - firstData >= DataRows)
+                throw DoesNotFit(subject, QStringLiteral("a %1 passa das %2 linhas da tabela")
+                                              .arg(Place(line, column))
+                                              .arg(DataRows));
+            if (cell.contains(u'\r') || cell.contains(u'\n'))
+                throw DoesNotFit(subject, QStringLiteral("a célula da %1 tem mais de uma linha de texto")
+                                              .arg(Place(line, column)));
+        }
+    }
+
+    DataTable table;
+    table.writeHeadings();
+    QVector<QString> cells = table.cells();
+    auto put = [&](int column, int row, const QString &cellText) { cells[column * DefaultRows + row] = cellText; };
+    if (titles)
+        for (int c = 1; c <= ValueColumns; ++c)
+            put(c, 0, c <= records.first().size() ? CutTitle(records.first()[c - 1].text) : QString());
+    for (qsizetype i = firstData; i < records.size(); ++i) {
+        const int row = int(i) - firstData + 1;
+        for (qsizetype j = 0; j < records[i].size() && j < ValueColumns; ++j)
+            put(int(j) + 1, row, CellText(records[i][j], layout));
+    }
+    return {DefaultColumns, DefaultRows, cells};
+}
+
+bool Changes(const QString &cell, DecimalMark mark)
+{
+    const QString number = ToTableNumber(cell, mark);
+    return !number.isNull() && number != cell;
+}
+
+// Quotes where the field would not read back as it is: separators, quotes and
+// line ends, and texts that a reader would take for a number in another form
+// ("1.5" typed into a cell stays "1.5"). Titles that are numbers are quoted so
+// that the titles line reads as titles.
+QString Field(const QString &cell, bool title)
+{
+    static const QString Special = QStringLiteral(";\"\t\r\n");
+    bool quote = std::any_of(cell.begin(), cell.end(), [](QChar ch) { return Special.contains(ch); })
+        || DecimalMarkOf(cell) == DecimalMark::Point || Changes(cell, DecimalMark::Comma)
+        || Changes(cell, DecimalMark::Unknown);
+    if (title && !quote)
+        quote = !ToTableNumber(cell, DecimalMark::Comma).isNull() || !ToTableNumber(cell, DecimalMark::Unknown).isNull();
+    if (!quote)
+        return cell;
+    QString doubled = cell;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+QString CellName(int column, int row)
+{
+    if (row == 0)
+        return QStringLiteral("O título da coluna %1").arg(column);
+    return QStringLiteral("A célula da coluna %1, linha %2").arg(column).arg(row);
+}
+
+} // namespace
+
+QByteArray EncodeCsv(const DataTable &grid)
+{
+    int last = 0;
+    for (int r = 1; r <= DataRows; ++r)
+        for (int c = 1; c <= ValueColumns; ++c)
+            if (!grid.cell(c, r).isEmpty())
+                last = r;
+    QString text;
+    for (int r = 0; r <= last; ++r) {
+        for (int c = 1; c <= ValueColumns; ++c) {
+            const QString cell = grid.cell(c, r);
+            if (cell.contains(u'\r') || cell.contains(u'\n'))
+                throw FileError(QStringLiteral("%1 tem uma mudança de linha, que uma folha de cálculo leria "
+                                               "como outra linha")
+                                    .arg(CellName(c, r)));
+            // A file with a NUL byte reads as a binary file, not as text.
+            if (cell.contains(QChar(0)))
+                throw FileError(QStringLiteral("%1 tem o carácter nulo, que um ficheiro de texto não leva")
+                                    .arg(CellName(c, r)));
+            if (c > 1)
+                text += u';';
+            text += Field(cell, r == 0);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+void ExportCsvFile(const DataTable &grid, const QString &path)
+{
+    WriteWholeFile(path, EncodeCsv(grid));
+}
+
+DataFileContents DecodeCsv(const QByteArray &bytes)
+{
+    return Decode(bytes, QStringLiteral("O ficheiro"));
+}
+
+DataFileContents ReadCsvFile(const QString &path)
+{
+    const QByteArray bytes = ReadWholeFile(path, MaxCsvFileBytes, TooLargeText);
+    return Decode(bytes, QStringLiteral("O ficheiro '%1'").arg(FileShortName(path)));
+}
+
+} // namespace numivo

@@ -1,0 +1,342 @@
+// CSV files as spreadsheets in Portugal and elsewhere write them, written here
+// byte by byte from the forms their programs document; the refusals, each
+// naming the row and column; the export; the round trip.
+#include "table/CsvFile.h"
+
+#include "core/Errors.h"
+#include "table/ColumnChecks.h"
+#include "table/TableCommands.h"
+
+#include "Samples.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace numivo;
+using samples::FileErrorOf;
+
+namespace {
+
+// Rows of the three value columns from row 1, then the titles.
+struct Expected {
+    QStringList titles;
+    QList<QStringList> rows;
+};
+
+QString Differences(const DataFileContents &contents, const Expected &expected)
+{
+    DataTable table;
+    table.assign(contents.columns, contents.rows, contents.cells);
+    QStringList out;
+    if (contents.columns != DefaultColumns || contents.rows != DefaultRows)
+        out << QStringLiteral("size %1 x %2").arg(contents.columns).arg(contents.rows);
+    for (int c = 1; c <= 3; ++c)
+        if (table.cell(c, 0) != expected.titles.value(c - 1))
+            out << QStringLiteral("title %1: [%2]").arg(c).arg(table.cell(c, 0));
+    for (int r = 1; r <= DataRows; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            const QString want = expected.rows.value(r - 1).value(c - 1);
+            if (table.cell(c, r) != want)
+                out << QStringLiteral("(%1, %2): [%3] instead of [%4]").arg(c).arg(r).arg(table.cell(c, r), want);
+        }
+    if (table.cell(0, 0) != QString() || table.cell(0, 1) != u"1" || table.cell(0, 200) != u"200")
+        out << QStringLiteral("row numbers");
+    return out.join(u"; ");
+}
+
+const QStringList DefaultTitles = {QStringLiteral("Coluna 1"), QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")};
+
+QByteArray Cp1252(const QString &text)
+{
+    QByteArray bytes;
+    for (QChar ch : text)
+        bytes += ch == u'€' ? '\x80' : char(ch.unicode()); // Latin-1 otherwise
+    return bytes;
+}
+
+} // namespace
+
+class TestCsvFile : public QObject {
+    Q_OBJECT
+private slots:
+    void readsSpreadsheetFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<QStringList>>("rows");
+
+        const QStringList marks = {QStringLiteral("Teste 1"), QStringLiteral("Teste 2"), QStringLiteral("Faltas")};
+        const QList<QStringList> values = {{"12,5", "14", "0"}, {"9,75", "10,5", "2"}, {"17", "18,25", "1"}};
+
+        // LibreOffice Calc in Portugal: ";", decimal comma, text quoted only
+        // when it holds the separator; UTF-8 on Linux (LF), with a BOM when
+        // asked, Windows-1252 and CR LF on Windows.
+        QTest::newRow("Calc, UTF-8, LF")
+            << QByteArray("Teste 1;Teste 2;Faltas\n12,5;14;0\n9,75;10,5;2\n17;18,25;1\n") << marks << values;
+        QTest::newRow("Calc, UTF-8 with BOM, CR LF")
+            << QByteArray("\xEF\xBB\xBFTeste 1;Teste 2;Faltas\r\n12,5;14;0\r\n9,75;10,5;2\r\n17;18,25;1\r\n")
+            << marks << values;
+        QTest::newRow("Calc, text with ; quoted")
+            << QByteArray("Aluno;Nota;Observa\xC3\xA7\xC3\xB5" "es\r\n\"Silva; Ana\";12,5;\"faltou; justificou\"\r\n"
+                          "Rui \"Zé\" Costa;-3,25;\"disse \"\"presente\"\"\"\r\n")
+            << QStringList{"Aluno", "Nota", "Observações"}
+            << QList<QStringList>{{"Silva; Ana", "12,5", "faltou; justificou"},
+                                  {"Rui \"Zé\" Costa", "-3,25", "disse \"presente\""}};
+        // Excel in Portugal, "CSV (separado por vírgulas)": ";", Windows-1252,
+        // CR LF, no BOM; "CSV UTF-8" adds the BOM.
+        QTest::newRow("Excel, Windows-1252")
+            << Cp1252(QStringLiteral("Turma;Média;Preço €\r\n10.º A;13,4;2,50\r\n10.º B;12,1;3\r\n"))
+            << QStringList{"Turma", "Média", "Preço €"}
+            << QList<QStringList>{{"10.º A", "13,4", "2,50"}, {"10.º B", "12,1", "3"}};
+        QTest::newRow("Excel, CSV UTF-8")
+            << QByteArray("\xEF\xBB\xBFM\xC3\xA9" "dia;Peso\r\n13,4;1\r\n12,1;2\r\n")
+            << QStringList{"Média", "Peso", ""} << QList<QStringList>{{"13,4", "1"}, {"12,1", "2"}};
+        QTest::newRow("Excel, sep= line")
+            << QByteArray("sep=;\r\nA;B\r\n1,5;2\r\n") << QStringList{"A", "B", ""}
+            << QList<QStringList>{{"1,5", "2"}};
+        // English settings: "," with decimal points; a number with thousands
+        // separators is quoted.
+        QTest::newRow("decimal points, ,")
+            << QByteArray("Height,Weight\r\n1.75,\"1,234.5\"\r\n-0.5,2e3\r\n") << QStringList{"Height", "Weight", ""}
+            << QList<QStringList>{{"1,75", "1234,5"}, {"-0,5", "2e3"}};
+        // Google Sheets in Portugal: "," and decimal commas, quoted.
+        QTest::newRow("decimal commas quoted, ,")
+            << QByteArray("Nota,Peso\r\n\"12,5\",1\r\n\"1,234\",2\r\n") << QStringList{"Nota", "Peso", ""}
+            << QList<QStringList>{{"12,5", "1"}, {"1,234", "2"}};
+        // Tab-separated text, in either convention, decided by the file.
+        QTest::newRow("tab, points")
+            << QByteArray("x\ty\n1.5\t2\n1,234.5\t3\n") << QStringList{"x", "y", ""}
+            << QList<QStringList>{{"1,5", "2"}, {"1234,5", "3"}};
+        QTest::newRow("tab, commas with groups")
+            << QByteArray("x\ty\n1.234,5\t2\n0,5\t3\n") << QStringList{"x", "y", ""}
+            << QList<QStringList>{{"1234,5", "2"}, {"0,5", "3"}};
+        // Excel's "Texto Unicode": UTF-16 little-endian with a BOM, tabs.
+        QByteArray utf16("\xFF\xFE");
+        const QString unicodeText = QStringLiteral("Nota\tPeso\r\n12,5\t1\r\n");
+        utf16.append(reinterpret_cast<const char *>(unicodeText.utf16()), unicodeText.size() * 2);
+        QTest::newRow("UTF-16 text") << utf16 << QStringList{"Nota", "Peso", ""}
+                                     << QList<QStringList>{{"12,5", "1"}};
+        // One column of marks: its commas are decimal commas, not separators.
+        QTest::newRow("one column with titles") << QByteArray("Notas\r\n12,5\r\n14\r\n9,75\r\n")
+                                                << QStringList{"Notas", "", ""}
+                                                << QList<QStringList>{{"12,5"}, {"14"}, {"9,75"}};
+        QTest::newRow("one column of decimals") << QByteArray("12,5\n14,25\n")
+                                                << DefaultTitles << QList<QStringList>{{"12,5"}, {"14,25"}};
+        // A first line of numbers is data, and the titles stay as "Novo" sets them.
+        QTest::newRow("no titles") << QByteArray("1;2;3\r\n4;5;6\r\n") << DefaultTitles
+                                   << QList<QStringList>{{"1", "2", "3"}, {"4", "5", "6"}};
+        // Titles are cut to the 15 characters they take; a quoted number is a title.
+        QTest::newRow("long titles") << QByteArray("Classificação final do período;\"2024\"\r\n1;2\r\n")
+                                     << QStringList{"Classificação f", "2024", ""}
+                                     << QList<QStringList>{{"1", "2"}};
+        // Gaps stay where they are; empty lines and columns at the end go.
+        QTest::newRow("gaps and trailing empties")
+            << QByteArray("a;b;c;;\r\n1;;3;;\r\n;;;;\r\n4;5;;;\r\n;;;;\r\n\r\n") << QStringList{"a", "b", "c"}
+            << QList<QStringList>{{"1", "", "3"}, {}, {"4", "5"}};
+        // Text stays text: no conversion of what is not a number.
+        QTest::newRow("text kept") << QByteArray("t\r\n12%\r\n1.2.3\r\n(4)\r\n 7 \r\n")
+                                   << QStringList{"t", "", ""}
+                                   << QList<QStringList>{{"12%"}, {"1.2.3"}, {"(4)"}, {" 7 "}};
+        // Exactly 200 rows fill the table.
+        QByteArray full("v\r\n");
+        QList<QStringList> fullRows;
+        for (int r = 1; r <= DataRows; ++r) {
+            full += QByteArray::number(r) + ",5\r\n";
+            fullRows << QStringList{QString::number(r) + QStringLiteral(",5")};
+        }
+        QTest::newRow("200 rows") << full << QStringList{"v", "", ""} << fullRows;
+    }
+    void readsSpreadsheetFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, titles);
+        QFETCH(QList<QStringList>, rows);
+        DataFileContents contents;
+        try {
+            contents = DecodeCsv(bytes);
+        } catch (const FileError &error) {
+            QFAIL(qPrintable(error.message()));
+        }
+        QCOMPARE(Differences(contents, {titles, rows}), QString());
+    }
+
+    // Each refusal names the row and column, and nothing is kept.
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("four columns") << QByteArray("a;b;c\r\n1;2;3\r\n4;5;6;7\r\n")
+                                      << "O ficheiro não cabe na tabela: a linha 3, coluna 4 tem um valor e a tabela tem 3 colunas";
+        QByteArray rows("v\r\n");
+        for (int r = 1; r <= DataRows + 1; ++r)
+            rows += "1\r\n";
+        QTest::newRow("201 rows") << rows
+                                  << "O ficheiro não cabe na tabela: a linha 202, coluna 1 passa das 200 linhas da tabela";
+        QByteArray numbers;
+        for (int r = 1; r <= DataRows; ++r)
+            numbers += "1;2\r\n";
+        numbers += ";9\r\n";
+        QTest::newRow("201 rows without titles")
+            << numbers << "O ficheiro não cabe na tabela: a linha 201, coluna 2 passa das 200 linhas da tabela";
+        QTest::newRow("two lines in a cell") << QByteArray("a;b\r\n1;\"um\r\ndois\"\r\n")
+                                             << "O ficheiro não cabe na tabela: a célula da linha 2, coluna 2 tem mais de uma linha de texto";
+        QTest::newRow("quote never closed") << QByteArray("a;b\r\n1;2\r\n3;\"4\r\n")
+                                            << "O ficheiro não é um ficheiro CSV válido: as aspas abertas na linha 3, coluna 2 não se fecham";
+        QTest::newRow("empty") << QByteArray() << "O ficheiro está vazio";
+        QTest::newRow("only a BOM") << QByteArray("\xEF\xBB\xBF") << "O ficheiro está vazio";
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                   << "O ficheiro não é um ficheiro de texto";
+        QTest::newRow("past the bound") << QByteArray(MaxCsvFileBytes + 1, 'x')
+                                        << "O ficheiro é demasiado grande para caber na tabela";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QCOMPARE(FileErrorOf([&] { DecodeCsv(bytes); }), message);
+    }
+
+    // Files are refused as data files are: named, before waiting or reading
+    // past the bound; the table is applied by the caller only after all passed.
+    void fileRefusals()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(FileErrorOf([&] { ReadCsvFile(dir.filePath("falta.csv")); }),
+                 QStringLiteral("O ficheiro 'falta.csv' não existe"));
+        QCOMPARE(FileErrorOf([&] { ReadCsvFile(dir.path()); }),
+                 QStringLiteral("Não foi possível abrir '%1': é uma pasta").arg(QFileInfo(dir.path()).fileName()));
+        const QString big = dir.filePath("grande.csv");
+        {
+            QFile file(big);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(MaxCsvFileBytes + 1));
+        }
+        QCOMPARE(FileErrorOf([&] { ReadCsvFile(big); }),
+                 QStringLiteral("O ficheiro 'grande.csv' é demasiado grande para caber na tabela"));
+        if (QFile::exists(QStringLiteral("/dev/zero")))
+            QCOMPARE(FileErrorOf([&] { ReadCsvFile(QStringLiteral("/dev/zero")); }),
+                     QStringLiteral("O ficheiro 'zero' é demasiado grande para caber na tabela"));
+#ifdef Q_OS_UNIX
+        const QString pipe = dir.filePath("tubo.csv");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        QCOMPARE(FileErrorOf([&] { ReadCsvFile(pipe); }),
+                 QStringLiteral("Não foi possível abrir 'tubo.csv': não é um ficheiro"));
+#endif
+        const QString good = dir.filePath("notas.csv");
+        {
+            QFile file(good);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Nota\r\n12,5\r\n");
+        }
+        QCOMPARE(ReadCsvFile(good).cells.value(1 * DefaultRows + 1), QStringLiteral("12,5"));
+        QCOMPARE(FileErrorOf([&] { ReadCsvFile(QString()); }), QStringLiteral("Não foi indicado o nome do ficheiro"));
+    }
+
+    // ";", decimal commas as typed, the titles line, rows up to the longest
+    // column, CR LF, a BOM; quotes only where a reader needs them.
+    void exportsForSpreadsheets()
+    {
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        grid.setCell(2, 200, QString());
+        grid.setCell(1, 5, QStringLiteral("Silva; Ana"));
+        grid.setCell(3, 4, QStringLiteral("1.5"));
+        grid.setCell(2, 5, QStringLiteral("diz \"sim\""));
+        grid.setCell(1, 0, QStringLiteral("Média"));
+        const QByteArray expected = "\xEF\xBB\xBF"
+                                    "M\xC3\xA9" "dia;Coluna 2;Coluna 3\r\n"
+                                    "1,5;10;1E3\r\n"
+                                    "2;abc;\r\n"
+                                    "-3; ;7\r\n"
+                                    ";;\"1.5\"\r\n"
+                                    "\"Silva; Ana\";\"diz \"\"sim\"\"\";\r\n";
+        QCOMPARE(EncodeCsv(grid), expected);
+
+        DataTable empty;
+        empty.writeHeadings();
+        QCOMPARE(EncodeCsv(empty), QByteArray("\xEF\xBB\xBF" "Coluna 1;Coluna 2;Coluna 3\r\n"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("turma.csv");
+        ExportCsvFile(grid, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+    }
+
+    void exportRefusesLineBreaks()
+    {
+        DataTable grid;
+        grid.writeHeadings();
+        grid.setCell(2, 7, QStringLiteral("um\ndois"));
+        QCOMPARE(FileErrorOf([&] { EncodeCsv(grid); }),
+                 QStringLiteral("A célula da coluna 2, linha 7 tem uma mudança de linha, que uma folha de cálculo "
+                                "leria como outra linha"));
+    }
+
+    // Whatever the cells hold, exported and imported again the table is the same.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("normal") << DefaultTitles << QList<QStringList>{{"1,5", "10", "1E3"}, {"2", "abc", ""}, {"-3", " ", "7"}};
+        QTest::newRow("numbers in other forms as text")
+            << QStringList{"2024", "", "1,5"}
+            << QList<QStringList>{{"1.5", "1,234.5", "1.234,5"}, {"1.234", "1 234", " 7"}, {"0.5", ".5", "1."},
+                                  {"1,234", "+7", "-0"}, {"1e5", "1,5E-3", "12%"}};
+        QTest::newRow("quotes and separators")
+            << QStringList{"sep=;", "\"", "a\tb"}
+            << QList<QStringList>{{"\"12,5\"", "a;b", "x,y"}, {"tab\there", "\"", "\"\""}, {"€ σ ✓", "  ", "'1"}};
+        QTest::newRow("empty titles, gaps") << QStringList{"", "", ""}
+                                            << QList<QStringList>{{}, {"", "", "3"}, {}, {"1"}};
+        QTest::newRow("no values") << QStringList{"Nota", "", ""} << QList<QStringList>{};
+    }
+    void roundTrip()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<QStringList>, rows);
+        DataTable grid;
+        grid.writeHeadings();
+        for (int c = 1; c <= 3; ++c)
+            grid.setCell(c, 0, titles.value(c - 1));
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                grid.setCell(c + 1, r + 1, rows[r][c]);
+        grid.setCell(2, 200, QStringLiteral("último"));
+        DataFileContents back;
+        try {
+            back = DecodeCsv(EncodeCsv(grid));
+        } catch (const FileError &error) {
+            QFAIL(qPrintable(error.message()));
+        }
+        DataTable again;
+        again.assign(back.columns, back.rows, back.cells);
+        for (int c = 0; c < DefaultColumns; ++c)
+            for (int r = 0; r < DefaultRows; ++r)
+                QVERIFY2(again.cell(c, r) == grid.cell(c, r),
+                         qPrintable(QStringLiteral("(%1, %2): [%3] instead of [%4]")
+                                        .arg(c)
+                                        .arg(r)
+                                        .arg(again.cell(c, r), grid.cell(c, r))));
+    }
+
+    // What comes in is what the statistics read: numbers in the table's form.
+    void importedNumbersAreValid()
+    {
+        const DataFileContents contents = DecodeCsv("x,y\r\n1.5,\"1,000\"\r\n-2.25,3\r\n");
+        DataTable grid;
+        grid.assign(contents.columns, contents.rows, contents.cells);
+        QCOMPARE(ValidateColumn(grid, 1), QStringLiteral("003"));
+        QCOMPARE(ValidateColumn(grid, 2), QStringLiteral("000"));
+        QCOMPARE(grid.cell(2, 1), QStringLiteral("1000"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvFile)
+#include "tst_csvfile.moc"
