@@ -5,6 +5,7 @@
 #include "ui/widgets/Glyphs.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 
 TDesvio *Desvio = nullptr;
@@ -66,3 +67,18 @@ void TDesvio::ChooseKind(int kind)
 }
 
 void TDesvio::reject() { done(numivo::Selection::Closed); }
+
+// The kind buttons are the dialog's accept buttons: Enter on one of them
+// chooses it, as Enter accepts "Seleccione". Tool buttons take Space only.
+void TDesvio::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget *focused = focusWidget();
+        if (focused == SpeedButton1 || focused == SpeedButton2) {
+            static_cast<QAbstractButton *>(focused)->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,11 +1,13 @@
 #pragma once
 // Standard deviation dialog "Desvio padrão": the columns and the kind. The two
 // kind buttons set DeviationKind (1 sample, 2 population) and end the dialog
-// with the selection code of the ticks; "Cancelar", Esc and closing give 2.
+// with the selection code of the ticks, by a click, Space or Enter; "Cancelar",
+// Esc and closing give 2.
 #include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QPushButton;
 
 namespace numivo {
@@ -32,6 +34,9 @@ public:
     void SpeedButton2Click();
 
     void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ChooseKind(int kind);

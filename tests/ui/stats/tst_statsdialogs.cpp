@@ -165,6 +165,11 @@ private slots:
         QTest::newRow("Esc") << "1" << "escape" << 2 << 0;
         QTest::newRow("closed") << "1" << "close" << 2 << 0;
         QTest::newRow("kind by keyboard") << "2" << "space on population" << 20 << 2;
+        QTest::newRow("Enter on sample") << "1" << "enter on sample" << 100 << 1;
+        QTest::newRow("Enter on population") << "13" << "enter on population" << 103 << 2;
+        QTest::newRow("keypad Enter on population") << "3" << "keypad enter on population" << 3 << 2;
+        QTest::newRow("Enter on sample, none ticked, stays open") << "" << "enter on sample" << -1 << 1;
+        QTest::newRow("Enter on a column box does nothing") << "1" << "enter on column" << -1 << 0;
     }
     void desvioCodes()
     {
@@ -185,7 +190,21 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             else if (action == QLatin1String("close"))
                 dialog.close();
-            else {
+            else if (action.startsWith(QLatin1String("enter on ")) || action.startsWith(QLatin1String("keypad"))) {
+                QWidget *target = dialog.CheckBox1;
+                if (action.endsWith(QLatin1String("sample")))
+                    target = dialog.SpeedButton1;
+                else if (action.endsWith(QLatin1String("population")))
+                    target = dialog.SpeedButton2;
+                // Tabbed onto, as a keyboard user reaches it.
+                dialog.CheckBox1->setFocus(Qt::TabFocusReason);
+                for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != target; ++tabs)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), target);
+                const bool pad = action.startsWith(QLatin1String("keypad"));
+                QTest::keyClick(target, pad ? Qt::Key_Enter : Qt::Key_Return, pad ? Qt::KeypadModifier : Qt::NoModifier);
+                QCOMPARE(dialog.isVisible(), code < 0);
+            } else {
                 dialog.SpeedButton2->setFocus();
                 QTest::keyClick(dialog.SpeedButton2, Qt::Key_Space);
             }
