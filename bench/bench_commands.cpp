@@ -6,6 +6,7 @@
 #include "charts/BarChart.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
+#include "charts/RegressionPlot.h"
 #include "charts/ScatterPlot.h"
 #include "print/PrintedReport.h"
 #include "stats/Statistics.h"
@@ -15,6 +16,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <random>
@@ -192,6 +196,36 @@ void ScatterCentred(benchmark::State &state)
     ChartOf(state, [](Quiet &q) { return ScatterPlot(FullTable(), {true, false, true}, 1, ChartSize, q, q); });
 }
 
+// The line and its figures over the scatter plot of the same columns.
+ChartResult Regression(Quiet &q, const ColumnTicks &ticks, int withCoordinates = 1)
+{
+    return RegressionPlot(FullTable(), ticks, withCoordinates, ChartSize, q, q).chart;
+}
+void RegressionFirstQuadrant(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return Regression(q, {true, true, false}); });
+}
+void RegressionCentred(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return Regression(q, {true, false, true}); });
+}
+// The first drawing as the menu command makes it, without the points'
+// coordinates: each run on a thread of its own, whose store of drawn labels
+// starts empty; the thread's start is not timed.
+void RegressionCold(benchmark::State &state)
+{
+    for (auto _ : state) {
+        double seconds = 0;
+        std::thread([&seconds] {
+            Quiet quiet;
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Regression(quiet, {true, true, false}, 0).picture);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }).join();
+        state.SetIterationTime(seconds);
+    }
+}
+
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
 // and the three columns, each page a fresh white image.
 void PrintedReport(benchmark::State &state)
@@ -252,6 +286,9 @@ BENCHMARK(LineChartFirstQuadrant);
 BENCHMARK(LineChartCentred);
 BENCHMARK(ScatterFirstQuadrant);
 BENCHMARK(ScatterCentred);
+BENCHMARK(RegressionFirstQuadrant);
+BENCHMARK(RegressionCentred);
+BENCHMARK(RegressionCold)->UseManualTime();
 BENCHMARK(PrintedReport);
 
 int main(int argc, char **argv)

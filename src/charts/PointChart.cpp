@@ -145,14 +145,9 @@ void DrawPointsFirstQuadrant(Canvas &canvas, const PointChartStyle &style, const
         canvas.setPenColor(ChartColor::Black);
     }
 
-    int maxY = 0;
-    int maxX = 0;
-    for (const ChartPoint &point : points) {
-        maxY = std::max(maxY, point.y);
-        maxX = std::max(maxX, int(std::trunc(point.x)));
-    }
-    maxY = ScaleMaximum(maxY);
-    maxX = ScaleMaximum(maxX);
+    const QuadrantScale scale = FirstQuadrantScale(points);
+    const int maxY = scale.maxY;
+    const int maxX = scale.maxX;
     const int stepY = maxY / 5;
     const int stepX = maxX / 5;
 
@@ -197,25 +192,9 @@ void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVect
     for (int k = 0; k <= 4; ++k)
         Line(canvas, x0 - 2, H - 21 - 24 * k, x0 + 3, H - 21 - 24 * k);
 
-    // The y range also takes in the x values, as the lows and highs run on.
-    int low = 0;
-    int high = 0;
-    for (const ChartPoint &point : points) {
-        if (point.x > high)
-            high = int(std::trunc(point.x));
-        if (point.x < low)
-            low = int(std::trunc(point.x));
-    }
-    int rangeX = std::max(-low, high);
-    for (const ChartPoint &point : points) {
-        high = std::max(high, point.y);
-        low = std::min(low, point.y);
-    }
-    int rangeY = std::max(-low, high);
-    // Values all within (-1, 1) leave a range of 0; they then sit at the
-    // centre or one half-axis away, as if the range were 1.
-    rangeX = std::max(rangeX, 1);
-    rangeY = std::max(rangeY, 1);
+    const CentredRanges ranges = CentredRangesOf(points);
+    const int rangeX = ranges.x;
+    const int rangeY = ranges.y;
 
     // The centre is fixed for the 335 x 153 picture.
     constexpr int CentreX = 167;
@@ -228,6 +207,39 @@ void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVect
         positions.append({point.x >= 0 ? CentreX + dx : CentreX - dx, point.y >= 0 ? CentreY - dy : CentreY + dy});
     }
     DrawMarkersAndSegments(canvas, style, points, positions, WithCoordinates);
+}
+
+QuadrantScale FirstQuadrantScale(const QVector<ChartPoint> &points)
+{
+    int maxY = 0;
+    int maxX = 0;
+    for (const ChartPoint &point : points) {
+        maxY = std::max(maxY, point.y);
+        maxX = std::max(maxX, int(std::trunc(point.x)));
+    }
+    return {ScaleMaximum(maxX), ScaleMaximum(maxY)};
+}
+
+CentredRanges CentredRangesOf(const QVector<ChartPoint> &points)
+{
+    // The y range also takes in the x values, as the lows and highs run on.
+    int low = 0;
+    int high = 0;
+    for (const ChartPoint &point : points) {
+        if (point.x > high)
+            high = int(std::trunc(point.x));
+        if (point.x < low)
+            low = int(std::trunc(point.x));
+    }
+    const int rangeX = std::max(-low, high);
+    for (const ChartPoint &point : points) {
+        high = std::max(high, point.y);
+        low = std::min(low, point.y);
+    }
+    const int rangeY = std::max(-low, high);
+    // Values all within (-1, 1) leave a range of 0; they then sit at the
+    // centre or one half-axis away, as if the range were 1.
+    return {std::max(rangeX, 1), std::max(rangeY, 1)};
 }
 
 QStringList CoordinatesHint(int WithCoordinates)

@@ -44,6 +44,24 @@ void DrawPointsFirstQuadrant(Canvas &canvas, const PointChartStyle &style, const
 void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVector<ChartPoint> &points,
                        int WithCoordinates);
 
+// The first quadrant's grid: the largest y and the largest truncated x, each
+// raised to a multiple of 5 (0 counts as 1); a point x > 0 lands at column
+// 40 + x·250/maxX, a y at row H − 14 − y·100/maxY.
+struct QuadrantScale {
+    int maxX = 5;
+    int maxY = 5;
+};
+QuadrantScale FirstQuadrantScale(const QVector<ChartPoint> &points);
+
+// The centred layout's ranges, at least 1: the largest truncated |x|, and the
+// largest of those and of the |y| together; x lands about column
+// 167 + x·128/ranges.x, y about row 84 − y·50/ranges.y.
+struct CentredRanges {
+    int x = 1;
+    int y = 1;
+};
+CentredRanges CentredRangesOf(const QVector<ChartPoint> &points);
+
 // The two closing lines of both charts' explanations: which form the menu offers.
 QStringList CoordinatesHint(int WithCoordinates);
 

@@ -1,0 +1,17 @@
+#pragma once
+// The difference of two numbers as typed, taken on their decimal digits, so
+// that values large and close together (10000000,1 and 10000000,2) differ by
+// exactly 0,1 before the one rounding to extended precision; the binary forms
+// of the two values alone would already be 10⁻¹² apart from their texts.
+#include "core/Numbers.h"
+#include <QString>
+
+namespace numivo {
+
+// a − b for two texts of the decimal-comma form, correctly rounded. False when
+// either text is not of that form, or when the digits of the two, lined up,
+// need more than 38 decimal places: the caller then subtracts the converted
+// values.
+bool DecimalDifference(const QString &a, const QString &b, Extended &difference);
+
+} // namespace numivo

@@ -1,0 +1,55 @@
+#pragma once
+// The least-squares line y = a x + b of two columns, the linear correlation
+// coefficient r and the centre of gravity (x̄, ȳ), with the lines the panel
+// shows for them and the estimate of y from the line.
+#include "core/Numbers.h"
+#include "core/Report.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace numivo {
+
+struct LinearRegression {
+    int n = 0;
+    Extended meanX = 0, meanY = 0;
+    Extended sdX = 0, sdY = 0; // of a sample: divisor n - 1
+    Extended r = 0, r2 = 0;
+    Extended a = 0, b = 0;     // y = a x + b
+    Extended minX = 0, maxX = 0;
+    bool wholeX = true, wholeY = true; // every value a whole number
+};
+
+// From the values as typed (texts of the decimal-comma form, as the column
+// checks pass them), with sums of centred products, so values large and close
+// together keep their digits. Needs two points or more, x not all equal and y
+// not all equal. A result beyond the double range raises FloatError
+// (Overflow), as any sum beyond the extended range does.
+LinearRegression FitLeastSquares(const QStringList &xs, const QStringList &ys);
+
+// The same after the refusals, each with a beep and its lines: fewer than two
+// points, all x equal (no line y = a x + b), all y equal (the line is y = ȳ,
+// but r is not defined).
+std::optional<LinearRegression> FitRegression(const QStringList &xs, const QStringList &ys,
+                                              Beeper &beeper, InfoPanel &panel);
+
+// The panel's account of a line, one figure a line, in general number text.
+QStringList RegressionLines(const LinearRegression &fit);
+// "y = 2 x + 1", "y = -0,5 x - 3", "y = 4 x".
+QString LineEquation(const LinearRegression &fit);
+// r in words: its sign and its band by |r| as shown (15 digits): perfeita
+// at 1, forte from 0,8, moderada from 0,5, fraca below, nula at 0.
+QString CorrelationInWords(Extended r);
+
+// ŷ = a x + b; beyond the double range raises FloatError (Overflow).
+Extended EstimateY(const LinearRegression &fit, Extended x);
+// The panel lines of an estimate: x and ŷ, and the warning when x lies
+// outside the observed [min x, max x].
+QStringList EstimateLines(const LinearRegression &fit, Extended x, Extended y);
+
+inline const QString NoLineYetLine1 = QStringLiteral("Ainda não há reta de regressão desta");
+inline const QString NoLineYetLine2 = QStringLiteral("tabela: calcule-a primeiro em \"Análise\".");
+
+} // namespace numivo
