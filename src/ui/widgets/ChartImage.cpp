@@ -47,23 +47,88 @@ void ChartImage::keyPressEvent(QKeyEvent *event)
 
 void ChartImage::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
     if (m_picture.isNull()) {
-        painter.end();
         ClickLabel::paintEvent(event);
-        painter.begin(this);
-    } else {
-        // Pixel for pixel; on a scaled screen each pixel becomes a block, never a blur.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()), m_picture);
-    }
-    if (!hasFocus())
         return;
-    // A dotted line round the edge tells keyboard users where they are and
-    // leaves the chart itself untinted.
-    QPen pen(palette().color(QPalette::WindowText), 0, Qt::DotLine);
-    painter.setPen(pen);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    QPainter painter(this);
+    // Pixel for pixel; on a scaled screen each pixel becomes a block, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()), m_picture);
+}
+
+namespace {
+
+// A dotted line round its edge, under the picture it surrounds.
+class FocusFrame : public QWidget {
+public:
+    explicit FocusFrame(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("FocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 0, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+// The focus is shown round the picture, a pixel clear of it, and never over
+// the chart's own pixels: they are the picture copied and printed.
+void ChartImage::showFocusFrame(bool shown)
+{
+    if (!shown) {
+        if (m_focusFrame)
+            m_focusFrame->hide();
+        return;
+    }
+    if (!parentWidget())
+        return;
+    if (!m_focusFrame)
+        m_focusFrame = new FocusFrame(parentWidget());
+    m_focusFrame->setGeometry(geometry().adjusted(-FocusFrameGap - 1, -FocusFrameGap - 1, FocusFrameGap + 1,
+                                                  FocusFrameGap + 1));
+    m_focusFrame->stackUnder(this);
+    m_focusFrame->show();
+}
+
+void ChartImage::focusInEvent(QFocusEvent *event)
+{
+    ClickLabel::focusInEvent(event);
+    showFocusFrame(true);
+}
+
+void ChartImage::focusOutEvent(QFocusEvent *event)
+{
+    ClickLabel::focusOutEvent(event);
+    showFocusFrame(false);
+}
+
+void ChartImage::hideEvent(QHideEvent *event)
+{
+    ClickLabel::hideEvent(event);
+    showFocusFrame(false);
+}
+
+void ChartImage::moveEvent(QMoveEvent *event)
+{
+    ClickLabel::moveEvent(event);
+    if (m_focusFrame && m_focusFrame->isVisible())
+        showFocusFrame(true);
+}
+
+void ChartImage::resizeEvent(QResizeEvent *event)
+{
+    ClickLabel::resizeEvent(event);
+    if (m_focusFrame && m_focusFrame->isVisible())
+        showFocusFrame(true);
 }
 
 } // namespace numivo

@@ -112,6 +112,71 @@ private slots:
         QVERIFY(caret.atEnd());
     }
 
+    // Tab onto the chart shows a dotted frame round it, a pixel clear of the
+    // picture; the chart's 335 x 153 pixels stay as drawn, and Tab leaves it
+    // as it was.
+    void focusShownRoundThePicture()
+    {
+        TForm1 &w = *f.window;
+        Fill(w, 1, {"3", "1", "3", "2", "3"});
+        w.CheckBox1->setChecked(true);
+        f.click(QStringLiteral("SpeedButton31"));
+        const QImage chart = w.ChartPicture().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!chart.isNull());
+        constexpr int Margin = 4;
+        const QRect around = w.Image1->geometry().adjusted(-Margin, -Margin, Margin, Margin);
+        auto shown = [&] { return w.Image1->parentWidget()->grab(around).toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage unfocused = shown();
+        QCOMPARE(unfocused.copy(Margin, Margin, 335, 153), chart);
+
+        // Reached by Tab, as a keyboard user reaches it for its menu.
+        QVERIFY(w.Image1->focusPolicy() & Qt::TabFocus);
+        w.CheckBox1->setFocus(Qt::TabFocusReason);
+        for (int tabs = 0; tabs < 60 && !w.Image1->hasFocus(); ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.Image1->hasFocus());
+        QVERIFY(w.Image1->focusFrame());
+        QTRY_VERIFY(w.Image1->focusFrame()->isVisible());
+        const QImage focused = shown();
+        QCOMPARE(focused.copy(Margin, Margin, 335, 153), chart);
+
+        // The frame: dotted on the ring two pixels out, nothing on the pixel
+        // between it and the picture, nothing further out.
+        const QColor ink = w.palette().color(QPalette::WindowText);
+        const QRect ring(Margin - 2, Margin - 2, 335 + 4, 153 + 4);
+        int inked = 0, ringPixels = 0;
+        int sides[4] = {0, 0, 0, 0}; // left, right, top, bottom
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                const bool within = ring.contains(x, y);
+                const bool onRing = within && (x == ring.left() || x == ring.right() || y == ring.top() || y == ring.bottom());
+                if (onRing) {
+                    ++ringPixels;
+                    const bool dot = QColor(focused.pixel(x, y)) == ink;
+                    inked += dot;
+                    sides[0] += dot && x == ring.left();
+                    sides[1] += dot && x == ring.right();
+                    sides[2] += dot && y == ring.top();
+                    sides[3] += dot && y == ring.bottom();
+                } else {
+                    QVERIFY2(focused.pixel(x, y) == unfocused.pixel(x, y),
+                             qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                }
+            }
+        }
+        // Dotted: about every other pixel of the ring, on all four sides.
+        QVERIFY2(inked > ringPixels / 3 && inked < ringPixels, qPrintable(QString::number(inked)));
+        QVERIFY(sides[0] > 50 && sides[1] > 50 && sides[2] > 100 && sides[3] > 100);
+
+        // Tab leaves the chart: the frame goes, the window is as before.
+        QTest::keyClick(w.Image1, Qt::Key_Tab);
+        QVERIFY(!w.Image1->hasFocus());
+        QTRY_VERIFY(!w.Image1->focusFrame()->isVisible());
+        QCOMPARE(shown(), unfocused);
+        // The frame takes no clicks: a right click on the picture's edge still opens the menu.
+        QVERIFY(w.Image1->focusFrame()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+
     void histogramWithTheApproximatelyEqualSign()
     {
         TForm1 &w = *f.window;
