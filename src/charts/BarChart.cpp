@@ -73,7 +73,7 @@ ChartResult DrawBarChart(const DataTable &table, const ColumnTicks &ticks, QSize
         top = 5;
     const long long step = static_cast<long long>(std::trunc(Extended(top) * 0.2L));
 
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     const int w = canvas.width(), h = canvas.height();
     const int y0 = h - 14;
     auto gridRow = [h](int k) { return h - 14 - 20 * k; };
@@ -127,7 +127,7 @@ ChartResult DrawBarChart(const DataTable &table, const ColumnTicks &ticks, QSize
     panel.appendLine(QStringLiteral("a altura de cada barra igual à"));
     panel.appendLine(QStringLiteral("frequência absoluta."));
 
-    return {canvas.finish(), ChartDescription(BarChartTitle, ValueColumnParts(table, selection))};
+    return {canvas.finish(), ChartDescription(BarChartTitle, ValueColumnParts(table, selection)), canvas.drawing()};
 }
 
 } // namespace numivo

@@ -1,6 +1,7 @@
 #pragma once
 // What the chart commands share: the ticked columns, the outcome of a command,
 // and the refusal of values the picture's integer geometry cannot hold.
+#include "charts/ChartDrawing.h"
 #include "core/Report.h"
 #include "table/DataTable.h"
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 namespace numivo {
 
@@ -24,6 +26,8 @@ ChartSelection TickedColumns(const ColumnTicks &ticks);
 struct ChartResult {
     QImage picture;      // null: a check refused the chart and the previous one stays
     QString description; // what the picture shows, for a screen reader
+    // The operations that drew the picture, to draw it again as an SVG file.
+    std::shared_ptr<const ChartDrawing> drawing;
     bool drawn() const { return !picture.isNull(); }
 };
 

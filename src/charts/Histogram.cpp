@@ -132,7 +132,7 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
     for (int c = 1; c <= k; ++c)
         percent[c] = b ? double(Extended(count[c] * 100) / sum) : double(Extended(count[c]) / n * 100);
 
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     const int hgt = canvas.height();
     const int y0 = hgt - 15;
     DrawChartFrame(canvas, 20, HistogramTitle);
@@ -196,7 +196,7 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
     panel.appendLine(classLine(k, RoundPercent(std::max(0.0, 100.0 - shownSum))));
 
     const ChartSelection selection{b ? 2 : 1, a, b};
-    return {canvas.finish(), ChartDescription(HistogramTitle, ValueColumnParts(table, selection))};
+    return {canvas.finish(), ChartDescription(HistogramTitle, ValueColumnParts(table, selection)), canvas.drawing()};
 }
 
 } // namespace

@@ -256,14 +256,16 @@ ChartResult PointChart(const DataTable &table, const ColumnTicks &ticked, QSize 
     const std::optional<PointSeries> series = ReadPointSeries(table, ticked, beeper, panel);
     if (!series)
         return {};
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     const QStringList explanation = draw(canvas, *series);
     beeper.beep();
     for (const QString &line : explanation)
         panel.appendLine(line);
     const ChartSelection selection = TickedColumns(ticked);
-    return {canvas.finish(), ChartDescription(title, {QStringLiteral("x: ") + table.cell(selection.first, 0),
-                                                      QStringLiteral("y: ") + table.cell(selection.second, 0)})};
+    return {canvas.finish(),
+            ChartDescription(title, {QStringLiteral("x: ") + table.cell(selection.first, 0),
+                                     QStringLiteral("y: ") + table.cell(selection.second, 0)}),
+            canvas.drawing()};
 }
 
 } // namespace numivo

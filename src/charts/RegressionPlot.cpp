@@ -121,7 +121,7 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
         return {};
     const LinearRegression &fit = *result.fit;
 
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     if (series->centred)
         DrawScatterPlotCentred(canvas, series->points, WithCoordinates);
     else
@@ -154,7 +154,8 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
     result.chart = {canvas.finish(),
                     ChartDescription(ScatterPlotTitle + QStringLiteral(" com reta de regressão"),
                                      {QStringLiteral("x: ") + table.cell(selection.first, 0),
-                                      QStringLiteral("y: ") + table.cell(selection.second, 0), drawing})};
+                                      QStringLiteral("y: ") + table.cell(selection.second, 0), drawing}),
+                    canvas.drawing()};
     result.source = {selection.first, selection.second, Cells(table, selection.first, DataRows),
                      Cells(table, selection.second, DataRows)};
     return result;
