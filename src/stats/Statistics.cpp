@@ -367,6 +367,16 @@ QString TotalsSeparator()
     return system;
 }
 
+QString TotalGeneralText(const QString &totalText)
+{
+    // Whatever the separator, the digits, the sign and the decimal comma are the number.
+    QString number;
+    for (const QChar c : totalText)
+        if (c.isDigit() || c == u',' || c == u'-')
+            number += c;
+    return FloatToStr(StrToFloat(number));
+}
+
 QString TotalText(const QString &generalText, const QString &separator)
 {
     // Digits with the decimal point after `point` of them, from the exact text.

@@ -66,5 +66,9 @@ QString ColumnTotal(const DataTable &grid, int column, const QString &separator,
 QString TotalsSeparator();
 // The "#,##0.0" text of a general number text (rounded half away from zero).
 QString TotalText(const QString &generalText, const QString &separator);
+// The same total as a general number text: no separators, and the scientific
+// notation from 16 integer digits on, where all past the 15th are zeros. The
+// short form of a total too long to show grouped.
+QString TotalGeneralText(const QString &totalText);
 
 } // namespace numivo

@@ -119,6 +119,30 @@ private slots:
         QCOMPARE(TotalText(general, QStringLiteral(".")), total);
     }
 
+    // The short form of a total: the same number, whatever the separator.
+    void totalGeneralText_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("general");
+        QTest::newRow("thousands") << "1.234,5" << "1234,5";
+        QTest::newRow("no-break space") << QStringLiteral("1\u00A0234\u00A0567,3") << "1234567,3";
+        QTest::newRow("negative") << "-12.345.678.901.234,6" << "-12345678901234,6";
+        QTest::newRow("zero") << "0,0" << "0";
+        QTest::newRow("whole") << "7,0" << "7";
+        QTest::newRow("15 digits") << "123.456.789.012.345,0" << "123456789012345";
+        QTest::newRow("16 digits") << "1.234.567.890.123.460,0" << "1,23456789012346E15";
+        QTest::newRow("large") << "150.000.000.000.000.000.000,0" << "1,5E20";
+        QTest::newRow("1E300") << TotalText(QStringLiteral("1E300"), QStringLiteral(".")) << "1E300";
+        QTest::newRow("-1,79769313486232E308")
+            << TotalText(QStringLiteral("-1,79769313486232E308"), QStringLiteral(".")) << "-1,79769313486232E308";
+    }
+    void totalGeneralText()
+    {
+        QFETCH(QString, total);
+        QFETCH(QString, general);
+        QCOMPARE(TotalGeneralText(total), general);
+    }
+
     void columnTotals_data()
     {
         QTest::addColumn<QStringList>("rows");

@@ -4,8 +4,10 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Glyphs.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 TSomaDasColunas *SomaDasColunas = nullptr;
 
@@ -33,7 +35,7 @@ TSomaDasColunas::TSomaDasColunas(QWidget *parent) : QDialog(parent)
     QLabel **totals[] = {&Label4, &Label5, &Label6};
     for (int i = 0; i < 3; ++i) {
         *titles[i] = label(i + 1, QStringLiteral("Coluna %1:").arg(i + 1), {28, 28 + 20 * i, 45, 13});
-        QLabel *total = label(i + 4, QString(), {82, 26 + 20 * i, 0, 0});
+        QLabel *total = label(i + 4, QString(), {TotalsLeft, TotalsTop + TotalsPitch * i, 0, 0});
         total->setPalette(blue);
         *totals[i] = total;
     }
@@ -63,9 +65,6 @@ void TSomaDasColunas::showEvent(QShowEvent *event)
         for (QLabel *title : {Label1, Label2, Label3})
             title->resize(qMax(45, title->sizeHint().width()), 13);
     }
-    // The bold font waits for the box to be used: it is a font file of its own.
-    for (QLabel *total : {Label4, Label5, Label6})
-        total->setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true));
     QDialog::showEvent(event);
     FormActivate();
     BitBtn1->setFocus();
@@ -78,11 +77,40 @@ void TSomaDasColunas::FormActivate()
     const QString separator = numivo::TotalsSeparator();
     QLabel *totals[] = {Label4, Label5, Label6};
     for (int c = 1; c <= 3; ++c) {
-        QLabel *total = totals[c - 1];
         // A sum beyond the double range is reported, and that column reads "0".
-        total->setText(QStringLiteral("0"));
-        m_guard([&] { total->setText(numivo::ColumnTotal(*m_table, c, separator, *m_beeper, *m_panel)); });
-        total->adjustSize();
-        total->setAccessibleName(QStringLiteral("Coluna %1: %2").arg(c).arg(total->text()));
+        totals[c - 1]->setText(QStringLiteral("0"));
+        QString text = QStringLiteral("0");
+        m_guard([&] { text = numivo::ColumnTotal(*m_table, c, separator, *m_beeper, *m_panel); });
+        ShowTotal(c - 1, text);
+        totals[c - 1]->setAccessibleName(QStringLiteral("Coluna %1: %2").arg(c).arg(text));
     }
 }
+
+// Every total is read in full inside the frame: grouped where that fits, else
+// the same number as a general number text, in a smaller type where even that
+// is too wide. The spoken name keeps the grouped form.
+void TSomaDasColunas::ShowTotal(int row, const QString &text)
+{
+    QLabel *const totals[] = {Label4, Label5, Label6};
+    QLabel *total = totals[row];
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    // The bold font waits for the box to be used: it is a font file of its own.
+    const QFont bold = numivo::UiFont(sansSerif, TotalFontHeight, true);
+    const int room = TotalsRoom();
+    auto fits = [total, room] { return total->sizeHint().width() <= room; };
+    total->setFont(bold);
+    total->setText(text);
+    if (!fits()) {
+        total->setText(numivo::TotalGeneralText(text));
+        for (int height = TotalFontHeight; !fits() && height > SmallestTotalFontHeight;)
+            total->setFont(numivo::UiFont(sansSerif, --height, true));
+    }
+    total->adjustSize();
+    // A smaller type sits on the same middle line as the others.
+    const int top = TotalsTop + TotalsPitch * row;
+    const int lift = (QFontMetrics(bold).height() - total->height()) / 2;
+    total->move(TotalsLeft, top + std::max(0, lift));
+}
+
+// From the totals' left edge to the inside of the frame's right border.
+int TSomaDasColunas::TotalsRoom() const { return Bevel1->geometry().right() - 1 - TotalsLeft; }

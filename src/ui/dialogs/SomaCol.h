@@ -1,7 +1,8 @@
 #pragma once
 // Column totals dialog "Soma das Colunas": at every showing it sums the three
 // columns of the table it was given; failing columns show "0" and their
-// messages go to the given panel.
+// messages go to the given panel. A total too wide for the frame shows as a
+// general number text, smaller where need be.
 #include <QDialog>
 #include <functional>
 
@@ -36,6 +37,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Where the totals stand, and their type.
+    static constexpr int TotalsLeft = 82, TotalsTop = 26, TotalsPitch = 20;
+    static constexpr int TotalFontHeight = 13, SmallestTotalFontHeight = 8;
+    // The total of the row's column (0 to 2) as it fits.
+    void ShowTotal(int row, const QString &text);
+    int TotalsRoom() const;
     const numivo::DataTable *m_table = nullptr;
     numivo::Beeper *m_beeper = nullptr;
     numivo::InfoPanel *m_panel = nullptr;

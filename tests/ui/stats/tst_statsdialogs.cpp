@@ -1,8 +1,11 @@
 // The column selection dialogs of the statistics and the totals dialog, driven
 // as a user would.
+#include "core/Numbers.h"
 #include "core/Report.h"
 #include "table/DataTable.h"
+#include "stats/Statistics.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/dialogs/SomaCol.h"
 #include "ui/dialogs/desvpadr.h"
 #include "ui/dialogs/duaslistas.h"
@@ -211,6 +214,58 @@ private slots:
         });
         QCOMPARE(result, code);
         QCOMPARE(dialog.DeviationKind, kind);
+    }
+
+    // A total of any length is read in full inside the frame: grouped where
+    // that fits, else as its general number text, smaller where need be; the
+    // spoken name is the grouped total whatever is shown.
+    void longTotalsReadInFull_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown"); // empty: the grouped total
+        QTest::newRow("grouped fits") << "12345678,94" << "";
+        QTest::newRow("15 digits") << "123456789012346" << "123456789012346";
+        QTest::newRow("tenths past 13 digits") << "-1234567890123,4" << "-1234567890123,4";
+        QTest::newRow("1E17") << "123456789012345678" << "1,23456789012346E17";
+        QTest::newRow("1E300") << "1E300" << "1E300";
+        QTest::newRow("longest") << "-1,79769313486231E308" << "-1,79769313486231E308";
+    }
+    void longTotalsReadInFull()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        numivo::DataTable table;
+        for (int c = 1; c <= 3; ++c)
+            table.setCell(c, 1, value);
+        table.setCell(2, 1, QStringLiteral("1")); // a short one between
+        Recorder recorder;
+        TSomaDasColunas dialog;
+        dialog.setSource(&table, &recorder, &recorder, [](const std::function<void()> &sum) { sum(); });
+        (void)execWith(&dialog, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
+        // The sum of one value is that value, to 15 digits.
+        const QString grouped =
+            numivo::TotalText(numivo::FloatToStr(numivo::StrToFloat(value)), numivo::TotalsSeparator());
+        const QRect inside = dialog.Bevel1->geometry().adjusted(1, 1, -1, -1);
+        int previousBottom = 0;
+        QLabel *totals[] = {dialog.Label4, dialog.Label5, dialog.Label6};
+        for (int c = 1; c <= 3; ++c) {
+            QLabel *total = totals[c - 1];
+            const QString whole = c == 2 ? QStringLiteral("1,0") : grouped;
+            const QString expected = c == 2 || shown.isEmpty() ? whole : shown;
+            QCOMPARE(total->text(), expected);
+            QCOMPARE(total->accessibleName(), QStringLiteral("Coluna %1: %2").arg(c).arg(whole));
+            // Not cut, inside the frame, clear of the row above, and not tiny.
+            QVERIFY2(total->width() >= total->sizeHint().width(), qPrintable(total->text()));
+            QVERIFY2(inside.contains(total->geometry()), qPrintable(total->text()));
+            QCOMPARE(total->x(), 82);
+            QVERIFY(total->y() >= previousBottom);
+            previousBottom = total->geometry().bottom() + 1;
+            QVERIFY(QFontInfo(total->font()).pixelSize() >= 8);
+            QVERIFY(total->font().bold());
+        }
+        // The short total keeps the full type.
+        QCOMPARE(dialog.Label5->pos(), QPoint(82, 46));
+        QCOMPARE(QFontInfo(dialog.Label5->font()).pixelSize(), QFontInfo(numivo::UiFont(QStringLiteral("MS Sans Serif"), 13, true)).pixelSize());
     }
 
     // Each showing recomputes from the table; labels read with their column.
