@@ -4,12 +4,16 @@
 // millisecond each; the summary at the end gives the median of each, to
 // compare between runs.
 #include "charts/BarChart.h"
+#include "charts/BoxPlot.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/RegressionPlot.h"
+#include "charts/PieChart.h"
 #include "charts/ScatterPlot.h"
 #include "print/PrintedReport.h"
+#include "stats/FrequencyTable.h"
 #include "stats/Statistics.h"
+#include "stats/Summary.h"
 #include "table/ColumnChecks.h"
 #include "table/DataFile.h"
 
@@ -55,6 +59,26 @@ const DataTable &FullTable()
 {
     static DataTable table;
     static const bool filled = (Fill(table), true);
+    Q_UNUSED(filled);
+    return table;
+}
+
+// Column 1 of 200 categories among seven colours, as a pie chart takes them;
+// column 2 their frequencies.
+const DataTable &CategoryTable()
+{
+    static DataTable table;
+    static const bool filled = [] {
+        table.writeHeadings();
+        const char *names[] = {"Azul", "Verde", "Amarelo", "Vermelho", "Laranja", "Castanho", "Violeta"};
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> pick(0, 6), frequency(1, 9);
+        for (int r = 1; r <= DataRows; ++r) {
+            table.setCell(1, r, QString::fromUtf8(names[pick(rng)]));
+            table.setCell(2, r, QString::number(frequency(rng)));
+        }
+        return true;
+    }();
     Q_UNUSED(filled);
     return table;
 }
@@ -109,6 +133,25 @@ void ColumnTotals(benchmark::State &state)
             length += ColumnTotal(FullTable(), c, separator, q, q).size();
         return length;
     });
+}
+
+// The summary of column 1 (200 distinct values) and of column 1 weighted by
+// column 2; the frequency tables of the same and of 200 categories.
+void SummaryOneColumn(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return SummaryCommand(FullTable(), 100, QuartileRule::Halves, q, q).scrollPanel; });
+}
+void SummaryWeighted(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return SummaryCommand(FullTable(), 120, QuartileRule::Percentiles, q, q).scrollPanel; });
+}
+void FrequencyTableOneColumn(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return FrequencyTableCommand(FullTable(), 100, q, q).scrollPanel; });
+}
+void FrequencyTableCategories(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return FrequencyTableCommand(CategoryTable(), 100, q, q).scrollPanel; });
 }
 
 // Sorted by column 1, the others moving along; the unsorted table comes back
@@ -224,6 +267,20 @@ void RegressionCold(benchmark::State &state)
         }).join();
         state.SetIterationTime(seconds);
     }
+// Three boxes on one scale; the pie of 200 categories, and weighted.
+void BoxPlotThreeColumns(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) {
+        return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q);
+    });
+}
+void PieChartCategories(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); });
+}
+void PieChartWeighted(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, true, false}, ChartSize, q, q); });
 }
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
@@ -275,6 +332,10 @@ BENCHMARK(FrequencyTableMean);
 BENCHMARK(FrequencyTableMedian);
 BENCHMARK(FrequencyTableDeviation);
 BENCHMARK(ColumnTotals);
+BENCHMARK(SummaryOneColumn);
+BENCHMARK(SummaryWeighted);
+BENCHMARK(FrequencyTableOneColumn);
+BENCHMARK(FrequencyTableCategories);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);
@@ -289,6 +350,9 @@ BENCHMARK(ScatterCentred);
 BENCHMARK(RegressionFirstQuadrant);
 BENCHMARK(RegressionCentred);
 BENCHMARK(RegressionCold)->UseManualTime();
+BENCHMARK(BoxPlotThreeColumns);
+BENCHMARK(PieChartCategories);
+BENCHMARK(PieChartWeighted);
 BENCHMARK(PrintedReport);
 
 int main(int argc, char **argv)

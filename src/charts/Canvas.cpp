@@ -178,10 +178,11 @@ namespace {
 // painter holds (in place, never detached); through the painter otherwise.
 class Filler {
 public:
-    Filler(QPainter &painter, QImage *image, const QColor &color)
-        : painter_(painter), color_(color), value_(color.rgba())
+    Filler(QPainter &painter, QImage *image, const QColor &color, Hatch hatch = Hatch::None,
+           const QColor &ink = Qt::black)
+        : painter_(painter), color_(color), ink_(ink), value_(color.rgba()), inkValue_(ink.rgba()), hatch_(hatch)
     {
-        if (image && color.alpha() == 255) {
+        if (image && color.alpha() == 255 && ink.alpha() == 255) {
             bits_ = const_cast<uchar *>(image->constBits());
             stride_ = image->bytesPerLine();
             width_ = image->width();
@@ -190,6 +191,10 @@ public:
     }
     void operator()(int x, int y, int w, int h) const
     {
+        if (hatch_ != Hatch::None) {
+            hatched(x, y, w, h);
+            return;
+        }
         if (!bits_) {
             painter_.fillRect(QRect(x, y, w, h), color_);
             return;
@@ -210,9 +215,27 @@ public:
     }
 
 private:
+    // Pixel by pixel: the pattern's lines in the ink, the rest in the colour.
+    void hatched(int x, int y, int w, int h) const
+    {
+        const int left = bits_ ? std::max(x, 0) : x, right = bits_ ? std::min(x + w, width_) : x + w;
+        const int top = bits_ ? std::max(y, 0) : y, bottom = bits_ ? std::min(y + h, height_) : y + h;
+        for (int row = top; row < bottom; ++row) {
+            auto *pixels = bits_ ? reinterpret_cast<QRgb *>(bits_ + row * stride_) : nullptr;
+            for (int column = left; column < right; ++column) {
+                const bool line = HatchPixel(hatch_, column, row);
+                if (pixels)
+                    pixels[column] = line ? inkValue_ : value_;
+                else
+                    painter_.fillRect(QRect(column, row, 1, 1), line ? ink_ : color_);
+            }
+        }
+    }
+
     QPainter &painter_;
-    QColor color_;
-    QRgb value_;
+    QColor color_, ink_;
+    QRgb value_, inkValue_;
+    Hatch hatch_;
     uchar *bits_ = nullptr;
     qsizetype stride_ = 0;
     int width_ = 0, height_ = 0;
@@ -223,7 +246,7 @@ void PainterCanvas::fillRect(int x1, int y1, int x2, int y2)
 {
     normalise(x1, y1, x2, y2);
     if (x2 > x1 && y2 > y1)
-        Filler(painter_, plainImage(), brush_)(x1, y1, x2 - x1, y2 - y1);
+        Filler(painter_, plainImage(), brush_, hatch_, pen_)(x1, y1, x2 - x1, y2 - y1);
 }
 
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
@@ -233,7 +256,7 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     QImage *image = plainImage();
     if (x2 - x1 > 2 && y2 - y1 > 2)
-        Filler(painter_, image, brush_)(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
+        Filler(painter_, image, brush_, hatch_, pen_)(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2);
     const Filler pen(painter_, image, pen_);
     pen(x1, y1, x2 - x1, 1);
     pen(x1, y2 - 1, x2 - x1, 1);
@@ -241,15 +264,12 @@ void PainterCanvas::rectangle(int x1, int y1, int x2, int y2)
     pen(x2 - 1, y1, 1, y2 - y1);
 }
 
-void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
+namespace {
+// The pixels of the ellipse inscribed in a w x h box: those whose centre lies
+// inside it; rows are convex, so each is one span, from the box's left.
+struct Span { int left, right; };
+std::vector<Span> EllipseRows(int w, int h)
 {
-    normalise(x1, y1, x2, y2);
-    const int w = x2 - x1, h = y2 - y1;
-    if (w <= 0 || h <= 0)
-        return;
-    // A pixel belongs to the ellipse when its centre lies inside the ellipse
-    // inscribed in the box; rows are convex, so each is one span.
-    struct Span { int left, right; };
     std::vector<Span> rows(h);
     const double a = w / 2.0, b = h / 2.0;
     for (int j = 0; j < h; ++j) {
@@ -262,8 +282,92 @@ void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
         }
         rows[j] = {left, right};
     }
+    return rows;
+}
+
+// The clockwise angle from 12 o'clock as a direction in picture coordinates
+// (y down); the quarter turns exactly, so their rays fall on whole pixels.
+struct Direction { double x, y; };
+Direction DirectionAt(double degrees)
+{
+    const double turn = std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0);
+    if (turn == 0)
+        return {0, -1};
+    if (turn == 90)
+        return {1, 0};
+    if (turn == 180)
+        return {0, 1};
+    if (turn == 270)
+        return {-1, 0};
+    const double radians = turn * (M_PI / 180.0);
+    return {std::sin(radians), -std::cos(radians)};
+}
+
+// Whether (dx, dy) lies in the sector from `start` clockwise over `sweep`
+// degrees (0 < sweep < 360), start ray in, end ray out. With y down, a
+// positive cross product is a clockwise turn.
+class Sector {
+public:
+    Sector(double from, double to) : sweep_(to - from), start_(DirectionAt(from)), end_(DirectionAt(to)) {}
+    bool whole() const { return sweep_ >= 360; }
+    bool empty() const { return !(sweep_ > 0); }
+    bool contains(double dx, double dy) const
+    {
+        if (whole())
+            return true;
+        if (empty())
+            return false;
+        if (dx == 0 && dy == 0) // the centre reads as 12 o'clock
+            dy = -1;
+        if (sweep_ > 180)
+            return !Within(end_, start_, dx, dy);
+        return Within(start_, end_, dx, dy, sweep_ == 180);
+    }
+
+private:
+    static double Cross(const Direction &u, double x, double y) { return u.x * y - u.y * x; }
+    // From `from` clockwise up to `to`, at most half a turn apart.
+    static bool Within(const Direction &from, const Direction &to, double x, double y, bool halfTurn = false)
+    {
+        const double c = Cross(from, x, y);
+        if (c == 0)
+            return from.x * x + from.y * y > 0; // on the start ray, not the opposite one
+        if (c < 0)
+            return false;
+        return halfTurn || Cross(to, x, y) < 0;
+    }
+
+    double sweep_;
+    Direction start_, end_;
+};
+} // namespace
+
+bool HatchPixel(Hatch hatch, int x, int y)
+{
+    auto mod = [](int v, int m) { return ((v % m) + m) % m; };
+    switch (hatch) {
+    case Hatch::None: return false;
+    case Hatch::Diagonal: return mod(x + y, 6) == 0;
+    case Hatch::Horizontal: return mod(y, 4) == 0;
+    case Hatch::BackDiagonal: return mod(x - y, 6) == 0;
+    case Hatch::Vertical: return mod(x, 4) == 0;
+    case Hatch::Cross: return mod(x, 6) == 0 || mod(y, 6) == 0;
+    case Hatch::Dots: return mod(x, 3) == 0 && mod(y, 3) == 0;
+    }
+    return false;
+}
+
+void PainterCanvas::setBrushHatch(Hatch hatch) { hatch_ = hatch; }
+
+void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    normalise(x1, y1, x2, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (w <= 0 || h <= 0)
+        return;
+    const std::vector<Span> rows = EllipseRows(w, h);
     QImage *image = plainImage();
-    const Filler pen(painter_, image, pen_), brush(painter_, image, brush_);
+    const Filler pen(painter_, image, pen_), brush(painter_, image, brush_, hatch_, pen_);
     // Outline: the pixels with a side neighbour outside the ellipse.
     for (int j = 0; j < h; ++j) {
         int innerLeft = rows[j].left + 1, innerRight = rows[j].right - 1;
@@ -282,6 +386,32 @@ void PainterCanvas::ellipse(int x1, int y1, int x2, int y2)
         pen.span(x1 + rows[j].left, x1 + innerLeft - 1, y);
         brush.span(x1 + innerLeft, x1 + innerRight, y);
         pen.span(x1 + innerRight + 1, x1 + rows[j].right, y);
+    }
+}
+
+void PainterCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, double toDegrees)
+{
+    normalise(x1, y1, x2, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    const Sector sector(fromDegrees, toDegrees);
+    if (w <= 0 || h <= 0 || sector.empty())
+        return;
+    const std::vector<Span> rows = EllipseRows(w, h);
+    // Offsets from the box's centre in half pixels, exact as doubles.
+    auto in = [&](int i, int j) {
+        if (j < 0 || j >= h || i < rows[j].left || i > rows[j].right)
+            return false;
+        return sector.contains(2 * i + 1 - w, 2 * j + 1 - h);
+    };
+    QImage *image = plainImage();
+    const Filler pen(painter_, image, pen_), brush(painter_, image, brush_, hatch_, pen_);
+    for (int j = 0; j < h; ++j) {
+        for (int i = rows[j].left; i <= rows[j].right; ++i) {
+            if (!in(i, j))
+                continue;
+            const bool edge = !in(i - 1, j) || !in(i + 1, j) || !in(i, j - 1) || !in(i, j + 1);
+            (edge ? pen : brush)(x1 + i, y1 + j, 1, 1);
+        }
     }
 }
 

@@ -18,6 +18,20 @@ namespace numivo {
 // measuring on a device before any painter is open on it.
 QFont CanvasFont(const QString &name, int cellHeight, bool bold = false);
 
+// Patterns a brush lays over its colour, in lines of the pen colour, fixed to
+// the picture's pixels (so neighbouring areas match); each stays apart from
+// the others in a grey print.
+enum class Hatch {
+    None,
+    Diagonal,     // "/" every 6 pixels: (x + y) mod 6 = 0
+    Horizontal,   // every 4 rows: y mod 4 = 0
+    BackDiagonal, // "\" every 6 pixels: (x - y) mod 6 = 0
+    Vertical,     // every 4 columns: x mod 4 = 0
+    Cross,        // x mod 6 = 0 or y mod 6 = 0
+    Dots,         // x mod 3 = 0 and y mod 3 = 0
+};
+bool HatchPixel(Hatch hatch, int x, int y);
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
@@ -27,6 +41,9 @@ public:
 
     // Fill of rectangles and ellipses, background of text.
     virtual void setBrushColor(const QColor &color) = 0;
+    // The pattern of later fills of rectangles, ellipses and pies (not of
+    // text backgrounds); Hatch::None, the start, fills plainly.
+    virtual void setBrushHatch(Hatch hatch) { Q_UNUSED(hatch); }
     // Lines and outlines.
     virtual void setPenColor(const QColor &color) = 0;
     // A Windows font name and a cell height in device pixels (see FontMap.h).
@@ -40,6 +57,16 @@ public:
     virtual void fillRect(int x1, int y1, int x2, int y2) = 0;
     // Inscribed in the area of rectangle(), outlined and filled alike.
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+    // The sector of that ellipse from `fromDegrees` to `toDegrees`, clockwise
+    // from 12 o'clock: the ellipse's pixels whose centre, seen from the box's
+    // centre, lies at an angle a with from <= a < to (the start ray in, the end
+    // ray out; the centre itself reads as 0). The sector's pixels with a side
+    // neighbour outside it are its outline in the pen colour, the others its
+    // interior in the brush. A sweep of 360 or more is the whole ellipse.
+    virtual void pie(int x1, int y1, int x2, int y2, double fromDegrees, double toDegrees)
+    {
+        Q_UNUSED(x1); Q_UNUSED(y1); Q_UNUSED(x2); Q_UNUSED(y2); Q_UNUSED(fromDegrees); Q_UNUSED(toDegrees);
+    }
 
     virtual void moveTo(int x, int y) = 0;
     // From the pen position to (x, y) without (x, y) itself, which becomes the
@@ -65,12 +92,14 @@ public:
     int width() const override;
     int height() const override;
     void setBrushColor(const QColor &color) override;
+    void setBrushHatch(Hatch hatch) override;
     void setPenColor(const QColor &color) override;
     void setFont(const QString &name, int cellHeight, bool bold = false) override;
     void setFontColor(const QColor &color) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void fillRect(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
+    void pie(int x1, int y1, int x2, int y2, double fromDegrees, double toDegrees) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     QPoint penPos() const override;
@@ -86,6 +115,7 @@ private:
 
     QPainter &painter_;
     QColor brush_ = Qt::white;
+    Hatch hatch_ = Hatch::None;
     QColor pen_ = Qt::black;
     QColor fontColor_ = Qt::black;
     QFont font_;

@@ -17,4 +17,15 @@ void DrawChartFrame(Canvas &canvas, int margin, const QString &title)
     canvas.setFont(QStringLiteral("Times New Roman"), 12, false);
 }
 
+QString FittedText(const Canvas &canvas, const QString &text, int width)
+{
+    if (canvas.textWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    QString cut = text;
+    while (!cut.isEmpty() && canvas.textWidth(cut + ellipsis) > width)
+        cut.chop(1);
+    return cut + ellipsis;
+}
+
 } // namespace numivo

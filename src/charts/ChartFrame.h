@@ -21,4 +21,7 @@ inline const QColor Yellow{255, 255, 0};    // point markers
 // plain 12-pixel "Times New Roman" in black for the labels.
 void DrawChartFrame(Canvas &canvas, int margin, const QString &title);
 
+// A label cut, with "…", to fit in `width` pixels of the canvas's font.
+QString FittedText(const Canvas &canvas, const QString &text, int width);
+
 } // namespace numivo

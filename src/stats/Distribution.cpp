@@ -39,10 +39,10 @@ void Refuse(Beeper &beeper, InfoPanel &panel, const QString &line)
     panel.appendLine(line);
 }
 
-// The columns' statuses, every message written; `categories` tells how the
-// values column reads.
-bool ColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed, Beeper &beeper,
-                   InfoPanel &panel, bool &categories)
+} // namespace
+
+bool DistributionColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
+                               Beeper &beeper, InfoPanel &panel, bool &categories)
 {
     const QString valuesStatus = ValidateColumn(table, values);
     bool ok = true;
@@ -56,13 +56,11 @@ bool ColumnsUsable(const DataTable &table, int values, int frequencies, bool cat
     return ok;
 }
 
-} // namespace
-
 bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
                       Beeper &beeper, InfoPanel &panel, Distribution &distribution)
 {
     distribution = {};
-    if (!ColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, distribution.categories))
+    if (!DistributionColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, distribution.categories))
         return false;
 
     const int n = CountColumnEntries(table, values);
@@ -128,7 +126,7 @@ bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesA
         panel.appendLine(QStringLiteral("ter o mesmo nº de elementos."));
         // The columns' own messages follow, as for the mean; nothing is read.
         bool categories = false;
-        ColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, categories);
+        DistributionColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, categories);
         return false;
     }
     return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);

@@ -27,6 +27,12 @@ struct Distribution {
 // n is at most this: counts and positions stay exact in 64 bits.
 inline constexpr qint64 MaxTotalCount = 2147483647;
 
+// The checks alone: the values column (numbers, or categories when allowed
+// and its entries are not all numbers: `categories`), then the frequency
+// column, which may not hold negative values; every message is written.
+bool DistributionColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
+                               Beeper &beeper, InfoPanel &panel, bool &categories);
+
 // Column `values`, weighted by column `frequencies` (0 for none) after the
 // caller checked that both have as many entries. Numbers, or categories when
 // `categoriesAllowed` and the column's entries are not all numbers. Every

@@ -1,0 +1,343 @@
+// The box plot and the pie chart: positions worked by hand (the frame, the
+// scale, a box's five edges, the sectors' boundaries, the legend), the panel
+// lines, and the refusals, which draw nothing.
+#include "ChartTesting.h"
+#include "charts/BoxPlot.h"
+#include "charts/ChartFrame.h"
+#include "charts/PieChart.h"
+#include "charts/SectorStyles.h"
+
+#include <QtTest>
+
+using namespace numivo;
+using namespace charttest;
+
+namespace {
+
+const QSize Size(335, 153);
+const QString Rule = QString(34, QLatin1Char('-'));
+
+struct Run {
+    RecordingPanel panel;
+    CountingBeeper beeper;
+    ChartResult chart;
+};
+
+Run Box(const DataTable &table, ColumnTicks ticks, QuartileRule rule = QuartileRule::Halves)
+{
+    Run run;
+    run.chart = DrawBoxPlot(table, ticks, rule, Size, run.beeper, run.panel);
+    return run;
+}
+
+Run Pie(const DataTable &table, ColumnTicks ticks)
+{
+    Run run;
+    run.chart = DrawPieChart(table, ticks, Size, run.beeper, run.panel);
+    return run;
+}
+
+using Cells = QList<QStringList>;
+
+ColumnTicks Ticks(const QString &marks) { return {marks[0] == u'1', marks[1] == u'1', marks[2] == u'1'}; }
+
+// The frame of margin 20, as every chart draws it.
+void VerifyFrame(const QImage &image)
+{
+    QCOMPARE(At(image, 20, 30), 0u);
+    QCOMPARE(At(image, 314, 138), 0u);
+    QCOMPARE(At(image, 19, 80), 0xFFFFFFu);
+    QCOMPARE(At(image, 315, 80), 0xFFFFFFu);
+    QCOMPARE(At(image, 21, 31), Rgb(FrameGrey));
+}
+
+// A black column of pixels from y1 to y2 inclusive.
+bool BlackColumn(const QImage &image, int x, int y1, int y2)
+{
+    for (int y = y1; y <= y2; ++y)
+        if (At(image, x, y) != 0)
+            return false;
+    return true;
+}
+
+bool BlackRow(const QImage &image, int y, int x1, int x2)
+{
+    for (int x = x1; x <= x2; ++x)
+        if (At(image, x, y) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestBoxPlotAndPie : public QObject {
+    Q_OBJECT
+private slots:
+    // 0, 20, 40, 60, 100: Q1 = 10, Me = 40, Q3 = 80 by the halves; the scale
+    // runs 0 to 100 in steps of 20 from the labels' right (24 + width + 12)
+    // to 335 - 32 = 303; v lies at L + (v (303 - L) + 50) div 100.
+    void boxByHand()
+    {
+        const Table table({"60", "0", "100", "20", "40"});
+        const Run run = Box(table, {true, false, false});
+        QVERIFY(run.chart.drawn());
+        const QImage &image = run.chart.picture;
+        VerifyFrame(image);
+        const int L = 24 + LabelWidth("Coluna 1") + 12, R = 303;
+        auto x = [&](int v) { return L + (v * (R - L) + 50) / 100; };
+        // One box: band 96 pixels from y 34, centre 82, 12 pixels each way.
+        const int y = 82, top = 70, bottom = 94;
+        QVERIFY(BlackColumn(image, x(10), top, bottom));
+        QVERIFY(BlackColumn(image, x(80), top, bottom));
+        QVERIFY(BlackRow(image, top, x(10), x(80)));
+        QVERIFY(BlackRow(image, bottom, x(10), x(80)));
+        QVERIFY(BlackColumn(image, x(40), top, bottom));
+        QCOMPARE(At(image, x(10) + 1, top + 1), Rgb(BarYellow));
+        QCOMPARE(At(image, x(80) - 1, bottom - 1), Rgb(BarYellow));
+        QCOMPARE(At(image, x(10) - 1, top), Rgb(FrameGrey));
+        // Whiskers and their ends, 5 pixels up and down.
+        QVERIFY(BlackRow(image, y, x(0), x(10)));
+        QVERIFY(BlackRow(image, y, x(80), x(100)));
+        QVERIFY(BlackColumn(image, x(0), y - 5, y + 5));
+        QVERIFY(BlackColumn(image, x(100), y - 5, y + 5));
+        QCOMPARE(At(image, x(0), y - 6), 0xFFFFFFu); // the grid line at 0
+        QCOMPARE(At(image, x(100) + 1, y), Rgb(FrameGrey));
+        QCOMPARE(At(image, x(0) - 1, y), Rgb(FrameGrey));
+        // Ticks of 0, 20, ..., 100 on the frame's lower edge, numbers under them.
+        for (int v = 0; v <= 100; v += 20) {
+            QVERIFY2(BlackColumn(image, x(v), 134, 138), qPrintable(QString::number(v)));
+            QCOMPARE(At(image, x(v), 133), 0xFFFFFFu);
+            QCOMPARE(At(image, x(v), 31), 0xFFFFFFu);
+            const QString label = QString::number(v);
+            QVERIFY(ShowsText(image, x(v) - LabelWidth(label) / 2, 140, label));
+        }
+        QVERIFY(ShowsText(image, 24, y - 6, "Coluna 1"));
+        QCOMPARE(run.chart.description, QStringLiteral("Diagrama de extremos e quartis — Coluna 1"));
+        QCOMPARE(run.beeper.count, 1);
+        QCOMPARE(run.panel.lines,
+                 (QStringList{Rule, "Diagrama de extremos e quartis", "", "Coluna 1", "mínimo: 0", "Q1: 10",
+                              "mediana: 40", "Q3: 80", "máximo: 100", "Quartis: regra das metades, n = 5.",
+                              "Me = x3, fora das metades;", "Q1 = mediana de x1 a x2 = (x1 + x2)/2;",
+                              "Q3 = mediana de x4 a x5 = (x4 + x5)/2."}));
+    }
+
+    // The percentiles move the box: Q1 = x2 = 20, Q3 = x4 = 60.
+    void boxByPercentiles()
+    {
+        const Table table({"60", "0", "100", "20", "40"});
+        const Run run = Box(table, {true, false, false}, QuartileRule::Percentiles);
+        const QImage &image = run.chart.picture;
+        const int L = 24 + LabelWidth("Coluna 1") + 12, R = 303;
+        auto x = [&](int v) { return L + (v * (R - L) + 50) / 100; };
+        QVERIFY(BlackColumn(image, x(20), 70, 94));
+        QVERIFY(BlackColumn(image, x(60), 70, 94));
+        QCOMPARE(At(image, x(20) - 1, 71), Rgb(FrameGrey));
+        QCOMPARE(run.panel.lines.mid(5, 3), (QStringList{"Q1: 20", "mediana: 40", "Q3: 60"}));
+        QCOMPARE(run.panel.lines[9], QStringLiteral("Quartis: percentis, n = 5."));
+    }
+
+    // Three columns on one scale (0 to 100 from the widest title), boxes
+    // centred at y 50, 82 and 114; a column of one value draws a line.
+    void threeBoxesOnOneScale()
+    {
+        const Table table({"0", "100"}, {"50"}, {"20", "30", "40", "60"});
+        const Run run = Box(table, {true, true, true});
+        QVERIFY(run.chart.drawn());
+        const QImage &image = run.chart.picture;
+        const int L = 24 + LabelWidth("Coluna 1") + 12, R = 303;
+        auto x = [&](int v) { return L + (v * (R - L) + 50) / 100; };
+        QVERIFY(BlackColumn(image, x(0), 38, 62));   // Q1 = 0 of column 1
+        QVERIFY(BlackColumn(image, x(100), 38, 62)); // Q3 = 100
+        QVERIFY(BlackColumn(image, x(50), 70, 94));  // the one value
+        QCOMPARE(At(image, x(50) - 1, 82), Rgb(FrameGrey));
+        QCOMPARE(At(image, x(50) + 1, 82), Rgb(FrameGrey));
+        QVERIFY(BlackColumn(image, x(25), 102, 126)); // (20 + 30)/2
+        QVERIFY(BlackColumn(image, x(50), 102, 126)); // (40 + 60)/2
+        QVERIFY(BlackRow(image, 114, x(20), x(25)));
+        QVERIFY(ShowsText(image, 24, 44, "Coluna 1"));
+        QVERIFY(ShowsText(image, 24, 76, "Coluna 2"));
+        QVERIFY(ShowsText(image, 24, 108, "Coluna 3"));
+        QCOMPARE(run.chart.description,
+                 QStringLiteral("Diagrama de extremos e quartis — Coluna 1; Coluna 2; Coluna 3"));
+    }
+
+    void scale_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<QString>("expected"); // first, last, step
+        QTest::newRow("0 to 100") << 0.0 << 100.0 << "0 100 20";
+        QTest::newRow("2 to 12") << 2.0 << 12.0 << "2 12 2";
+        QTest::newRow("1 to 15") << 1.0 << 15.0 << "0 15 5";
+        QTest::newRow("decimals") << 0.12 << 0.57 << "0,1 0,6 0,1";
+        QTest::newRow("negative") << -7.0 << 3.0 << "-8 4 2";
+        QTest::newRow("one value") << 5.0 << 5.0 << "4 6 0,5";
+        QTest::newRow("one large value") << 1000.0 << 1000.0 << "900 1100 50";
+    }
+    void scale()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(QString, expected);
+        const BoxPlotScale s = BoxPlotScaleFor(lo, hi, 50, 300);
+        QCOMPARE(FloatToStr(s.first) + " " + FloatToStr(s.last) + " " + FloatToStr(s.step), expected);
+        QCOMPARE(s.x(s.first), 50);
+        QCOMPARE(s.x(s.last), 300);
+    }
+
+    void boxRefusals_data()
+    {
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("beeps");
+        const QString empty = "A coluna seleccionada tem que ter, pelo menos, uma entrada.";
+        const QString invalid = "A coluna seleccionada tem valores inválidos.";
+        QTest::newRow("none ticked") << Cells{{"1"}} << "000"
+                                     << QStringList{"Tem que seleccionar, pelo menos, 1 coluna."} << 1;
+        QTest::newRow("categories") << Cells{{"Azul", "Verde"}} << "100"
+                                    << QStringList{invalid} << 1;
+        QTest::newRow("each column told") << Cells{{"1"}, {}, {"1", "", "2"}} << "111"
+                                          << QStringList{empty, invalid} << 2;
+        QTest::newRow("beyond doubles") << Cells{{"1E400", "1"}} << "100"
+                                        << QStringList{ValuesTooLargeLine} << 1;
+    }
+    void boxRefusals()
+    {
+        QFETCH(Cells, cells);
+        QFETCH(QString, ticks);
+        const Table table(cells.value(0), cells.value(1), cells.value(2));
+        QFETCH(QStringList, lines);
+        QFETCH(int, beeps);
+        const Run run = Box(table, Ticks(ticks));
+        QVERIFY(!run.chart.drawn());
+        QCOMPARE(run.panel.lines, lines);
+        QCOMPARE(run.beeper.count, beeps);
+    }
+
+    // Azul 3, Verde 1: Azul from 12 o'clock to 270°, Verde to 360°. The pie's
+    // box is (32, 34) to (132, 134), its centre between pixels 81 and 82 and
+    // between rows 83 and 84.
+    void pieByHand()
+    {
+        const Table table({"Azul", "Verde", " Azul", "Azul "});
+        const Run run = Pie(table, {true, false, false});
+        QVERIFY(run.chart.drawn());
+        const QImage &image = run.chart.picture;
+        VerifyFrame(image);
+        const QColor azul = SectorStyleAt(0).color, verde = SectorStyleAt(1).color;
+        QCOMPARE(SectorStyleAt(0).hatch, Hatch::None);
+        QCOMPARE(SectorStyleAt(1).hatch, Hatch::Diagonal);
+        auto verdeAt = [&](int x, int y) { return (x + y) % 6 == 0 ? 0u : Rgb(verde); };
+        // The 12 o'clock boundary: both sides' outlines, the interiors next to them.
+        QCOMPARE(At(image, 81, 50), 0u);
+        QCOMPARE(At(image, 82, 50), 0u);
+        QCOMPARE(At(image, 80, 50), verdeAt(80, 50));
+        QCOMPARE(At(image, 83, 50), Rgb(azul));
+        // The 9 o'clock boundary.
+        QCOMPARE(At(image, 50, 83), 0u);
+        QCOMPARE(At(image, 50, 84), 0u);
+        QCOMPARE(At(image, 50, 82), verdeAt(50, 82));
+        QCOMPARE(At(image, 50, 85), Rgb(azul));
+        // 3 and 6 o'clock lie inside Azul.
+        QCOMPARE(At(image, 110, 83), Rgb(azul));
+        QCOMPARE(At(image, 110, 84), Rgb(azul));
+        QCOMPARE(At(image, 81, 120), Rgb(azul));
+        QCOMPARE(At(image, 82, 120), Rgb(azul));
+        // The rim: the top and the left of the circle, the frame outside it.
+        QCOMPARE(At(image, 82, 34), 0u);
+        QCOMPARE(At(image, 82, 33), Rgb(FrameGrey));
+        QCOMPARE(At(image, 32, 84), 0u);
+        QCOMPARE(At(image, 31, 84), Rgb(FrameGrey));
+        QCOMPARE(At(image, 133, 84), Rgb(FrameGrey));
+        // Legend: swatches of 12 x 10 from x 142, lines 14 pixels apart from y 35.
+        QVERIFY(BlackRow(image, 36, 142, 153));
+        QVERIFY(BlackColumn(image, 142, 36, 45));
+        QCOMPARE(At(image, 143, 37), Rgb(azul));
+        QCOMPARE(At(image, 145, 51), Rgb(verde));
+        QCOMPARE(At(image, 146, 52), 0u); // a hatch line: x + y = 198
+        QVERIFY(ShowsText(image, 158, 35, "Azul: 75,0 %"));
+        QVERIFY(ShowsText(image, 158, 49, "Verde: 25,0 %"));
+        QCOMPARE(run.chart.description, QStringLiteral("Gráfico circular — Coluna 1"));
+        QCOMPARE(run.beeper.count, 1);
+        QCOMPARE(run.panel.lines,
+                 (QStringList{Rule, "Gráfico circular", "Coluna 1", "n = 4", "xi\tni\tfi (%)\tângulo (°)",
+                              "Azul\t3\t75,0\t270,0", "Verde\t1\t25,0\t90,0", "Ângulo de cada sector: fi × 360°;",
+                              "os sectores começam nas 12 horas", "e seguem no sentido dos ponteiros",
+                              "do relógio, pela ordem da tabela."}));
+    }
+
+    // Values 1, 2, 3 with frequencies 1, 1, 1: thirds, boundaries at 120° and 240°.
+    void pieOfATable()
+    {
+        const Table table({"3", "1", "2"}, {}, {"1", "1", "1"});
+        const Run run = Pie(table, {true, false, true});
+        QVERIFY(run.chart.drawn());
+        QCOMPARE(run.panel.lines.mid(2, 7),
+                 (QStringList{"valores: Coluna 1", "frequências: Coluna 3", "n = 3", "xi\tni\tfi (%)\tângulo (°)",
+                              "1\t1\t33,3\t120,0", "2\t1\t33,3\t120,0", "3\t1\t33,3\t120,0"}));
+        QCOMPARE(run.chart.description, QStringLiteral("Gráfico circular — valores: Coluna 1; frequências: Coluna 3"));
+        // Straight down from the centre (6 o'clock, 180°) lies in the second third.
+        QCOMPARE(At(run.chart.picture, 82, 120), Rgb(SectorStyleAt(1).color));
+    }
+
+    void pieRefusals_data()
+    {
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QStringList>("lines");
+        QStringList eight;
+        for (const char *c : {"a", "b", "c", "d", "e", "f", "g", "h"})
+            eight << QString::fromLatin1(c);
+        QTest::newRow("three") << Cells{{"1"}, {"1"}, {"1"}} << "111"
+                               << QStringList{"Só pode seleccionar, no máximo, 2 colunas."};
+        QTest::newRow("none") << Cells{{"1"}} << "000"
+                              << QStringList{"Tem que seleccionar, pelo menos, 1 coluna."};
+        QTest::newRow("eight categories") << Cells{eight} << "100"
+                                          << QStringList{"O gráfico circular mostra até 7", "categorias; esta tem 8."};
+        QTest::newRow("lengths") << Cells{{"1", "2"}, {"1"}} << "110"
+                                 << QStringList{"As duas colunas têm que ter o mesmo nº de entradas..."};
+        QTest::newRow("negative frequency") << Cells{{"a", "b"}, {"1", "-1"}} << "110"
+                                            << QStringList{"A coluna seleccionada não pode ter valores negativos."};
+        QTest::newRow("all zero") << Cells{{"a", "b"}, {"0", "0"}} << "110"
+                                  << QStringList{"As frequências somam 0: não há dados."};
+        QTest::newRow("gap") << Cells{{"a", "", "b"}} << "100"
+                             << QStringList{"A coluna seleccionada tem valores inválidos."};
+    }
+    void pieRefusals()
+    {
+        QFETCH(Cells, cells);
+        QFETCH(QString, ticks);
+        const Table table(cells.value(0), cells.value(1), cells.value(2));
+        QFETCH(QStringList, lines);
+        const Run run = Pie(table, Ticks(ticks));
+        QVERIFY(!run.chart.drawn());
+        QCOMPARE(run.panel.lines, lines);
+        QCOMPARE(run.beeper.count, 1);
+    }
+
+    // A long category gives way to its percentage, cut with "…" before the frame's edge.
+    void longLabelsAreCut()
+    {
+        const Table table({"Uma categoria de nome muito comprido", "b"});
+        const Run run = Pie(table, {true, false, false});
+        QVERIFY(run.chart.drawn());
+        for (int x = 312; x <= 314; ++x)
+            for (int y = 31; y <= 137; ++y)
+                QCOMPARE(At(run.chart.picture, x, y), x == 314 ? 0u : Rgb(FrameGrey));
+        QCOMPARE(run.panel.lines[6], QStringLiteral("Uma categoria de nome muito comprido\t1\t50,0\t180,0"));
+    }
+
+    // Seven categories fit: seven legend lines, the last at y 35 + 6 x 14.
+    void sevenCategoriesFit()
+    {
+        const Table table({"a", "b", "c", "d", "e", "f", "g"});
+        const Run run = Pie(table, {true, false, false});
+        QVERIFY(run.chart.drawn());
+        QVERIFY(ShowsText(run.chart.picture, 158, 119, "g: 14,3 %"));
+        QCOMPARE(At(run.chart.picture, 143, 121), Rgb(SectorStyleAt(6).color));
+    }
+};
+
+QTEST_MAIN(TestBoxPlotAndPie)
+#include "tst_boxplotandpie.moc"
