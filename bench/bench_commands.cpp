@@ -267,6 +267,8 @@ void RegressionCold(benchmark::State &state)
         }).join();
         state.SetIterationTime(seconds);
     }
+}
+
 // Three boxes on one scale; the pie of 200 categories, and weighted.
 void BoxPlotThreeColumns(benchmark::State &state)
 {
@@ -281,6 +283,33 @@ void PieChartCategories(benchmark::State &state)
 void PieChartWeighted(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, true, false}, ChartSize, q, q); });
+}
+
+// A first drawing, as when the program has just started: on a thread of its
+// own, whose store of drawn labels starts empty; the thread's start is not timed.
+template <typename Chart>
+void FirstDrawing(benchmark::State &state, Chart chart)
+{
+    for (auto _ : state) {
+        double seconds = 0;
+        std::thread([&seconds, &chart] {
+            Quiet quiet;
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(chart(quiet).picture);
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }).join();
+        state.SetIterationTime(seconds);
+    }
+}
+void BoxPlotCold(benchmark::State &state)
+{
+    FirstDrawing(state, [](Quiet &q) {
+        return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q);
+    });
+}
+void PieChartCold(benchmark::State &state)
+{
+    FirstDrawing(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); });
 }
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
@@ -353,6 +382,8 @@ BENCHMARK(RegressionCold)->UseManualTime();
 BENCHMARK(BoxPlotThreeColumns);
 BENCHMARK(PieChartCategories);
 BENCHMARK(PieChartWeighted);
+BENCHMARK(BoxPlotCold)->UseManualTime();
+BENCHMARK(PieChartCold)->UseManualTime();
 BENCHMARK(PrintedReport);
 
 int main(int argc, char **argv)

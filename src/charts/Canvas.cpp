@@ -397,21 +397,55 @@ void PainterCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, doub
     if (w <= 0 || h <= 0 || sector.empty())
         return;
     const std::vector<Span> rows = EllipseRows(w, h);
-    // Offsets from the box's centre in half pixels, exact as doubles.
-    auto in = [&](int i, int j) {
-        if (j < 0 || j >= h || i < rows[j].left || i > rows[j].right)
-            return false;
-        return sector.contains(2 * i + 1 - w, 2 * j + 1 - h);
+    // Which pixels of the box are the sector's, each looked at once; offsets
+    // from the box's centre in half pixels, exact as doubles.
+    std::vector<char> in(size_t(w) * size_t(h), 0);
+    // Only the box round the centre, the rays' ends and the rim's extremes
+    // the sector holds can hold its pixels.
+    double left = 0, right = 0, top = 0, bottom = 0;
+    auto hold = [&](double degrees) {
+        const Direction d = DirectionAt(degrees);
+        left = std::min(left, d.x * w / 2), right = std::max(right, d.x * w / 2);
+        top = std::min(top, d.y * h / 2), bottom = std::max(bottom, d.y * h / 2);
     };
+    hold(fromDegrees);
+    hold(toDegrees);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const Direction d = DirectionAt(90 * quarter);
+        if (sector.contains(d.x, d.y))
+            hold(90 * quarter);
+    }
+    const int iFrom = std::max(0, int(std::floor(w / 2.0 + left)) - 1), iTo = std::min(w - 1, int(std::ceil(w / 2.0 + right)) + 1);
+    const int jFrom = std::max(0, int(std::floor(h / 2.0 + top)) - 1), jTo = std::min(h - 1, int(std::ceil(h / 2.0 + bottom)) + 1);
+    for (int j = jFrom; j <= jTo; ++j)
+        for (int i = std::max(iFrom, rows[j].left); i <= std::min(iTo, rows[j].right); ++i)
+            in[size_t(j) * w + i] = sector.contains(2 * i + 1 - w, 2 * j + 1 - h);
+    auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && in[size_t(j) * w + i]; };
     QImage *image = plainImage();
     const Filler pen(painter_, image, pen_), brush(painter_, image, brush_, hatch_, pen_);
     for (int j = 0; j < h; ++j) {
+        // Runs of outline or interior pixels go out as one span each.
+        int runStart = -1;
+        bool runEdge = false;
+        auto flush = [&](int end) {
+            if (runStart >= 0)
+                (runEdge ? pen : brush).span(x1 + runStart, x1 + end - 1, y1 + j);
+            runStart = -1;
+        };
         for (int i = rows[j].left; i <= rows[j].right; ++i) {
-            if (!in(i, j))
+            if (!at(i, j)) {
+                flush(i);
                 continue;
-            const bool edge = !in(i - 1, j) || !in(i + 1, j) || !in(i, j - 1) || !in(i, j + 1);
-            (edge ? pen : brush)(x1 + i, y1 + j, 1, 1);
+            }
+            const bool edge = !at(i - 1, j) || !at(i + 1, j) || !at(i, j - 1) || !at(i, j + 1);
+            if (runStart >= 0 && edge != runEdge)
+                flush(i);
+            if (runStart < 0) {
+                runStart = i;
+                runEdge = edge;
+            }
         }
+        flush(rows[j].right + 1);
     }
 }
 
