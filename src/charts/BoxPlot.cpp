@@ -46,9 +46,9 @@ BoxPlotScale BoxPlotScaleFor(Extended lo, Extended hi, int left, int right)
     return scale;
 }
 
-QImage BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
+ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
 {
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     const int w = canvas.width(), h = canvas.height();
     DrawChartFrame(canvas, 20, BoxPlotTitle);
 
@@ -109,7 +109,10 @@ QImage BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
         canvas.moveTo(xMe, y - half);
         canvas.lineTo(xMe, y + half + 1);
     }
-    return canvas.finish();
+    ChartResult drawn;
+    drawn.picture = canvas.finish();
+    drawn.drawing = canvas.drawing();
+    return drawn;
 }
 
 ChartResult DrawBoxPlot(const DataTable &table, const ColumnTicks &ticks, QuartileRule rule, QSize size,
@@ -141,7 +144,8 @@ ChartResult DrawBoxPlot(const DataTable &table, const ColumnTicks &ticks, Quarti
     QStringList titles;
     for (const FiveNumbers &box : boxes)
         titles << box.title;
-    ChartResult result{BoxPlotPicture(boxes, size), ChartDescription(BoxPlotName, titles)};
+    ChartResult result = BoxPlotPicture(boxes, size);
+    result.description = ChartDescription(BoxPlotName, titles);
 
     beeper.beep();
     panel.appendLine(QString(34, QLatin1Char('-')));

@@ -33,6 +33,6 @@ struct FiveNumbers {
     QString title;
     Extended min = 0, q1 = 0, median = 0, q3 = 0, max = 0;
 };
-QImage BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size);
+ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size);
 
 } // namespace numivo

@@ -17,6 +17,8 @@ void ChartDrawing::replay(Canvas &canvas) const
         case Op::LineTo: canvas.lineTo(s.a, s.b); break;
         case Op::TextOut: canvas.textOut(s.a, s.b, s.text); break;
         case Op::StretchDraw: canvas.stretchDraw(s.a, s.b, s.c, s.d, s.picture); break;
+        case Op::Hatch: canvas.setBrushHatch(Hatch(s.a)); break;
+        case Op::Pie: canvas.pie(s.a, s.b, s.c, s.d, s.from, s.to); break;
         }
     }
 }
@@ -30,6 +32,12 @@ void ChartCanvas::setBrushColor(const QColor &color)
 {
     m_image.setBrushColor(color);
     m_drawing->add({Op::Brush, 0, 0, 0, 0, color, {}, {}});
+}
+
+void ChartCanvas::setBrushHatch(Hatch hatch)
+{
+    m_image.setBrushHatch(hatch);
+    add(Op::Hatch, int(hatch));
 }
 
 void ChartCanvas::setPenColor(const QColor &color)
@@ -66,6 +74,15 @@ void ChartCanvas::ellipse(int x1, int y1, int x2, int y2)
 {
     m_image.ellipse(x1, y1, x2, y2);
     add(Op::Ellipse, x1, y1, x2, y2);
+}
+
+void ChartCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, double toDegrees)
+{
+    m_image.pie(x1, y1, x2, y2, fromDegrees, toDegrees);
+    ChartDrawing::Step step{Op::Pie, x1, y1, x2, y2, {}, {}, {}};
+    step.from = fromDegrees;
+    step.to = toDegrees;
+    m_drawing->add(step);
 }
 
 void ChartCanvas::moveTo(int x, int y)

@@ -15,13 +15,14 @@ public:
     // Every operation again, in order, on `canvas`.
     void replay(Canvas &canvas) const;
 
-    enum class Op { Brush, Pen, Font, FontColor, Rectangle, FillRect, Ellipse, MoveTo, LineTo, TextOut, StretchDraw };
+    enum class Op { Brush, Pen, Font, FontColor, Rectangle, FillRect, Ellipse, MoveTo, LineTo, TextOut, StretchDraw, Hatch, Pie };
     struct Step {
         Op op;
         int a = 0, b = 0, c = 0, d = 0;
         QColor color;
         QString text; // font name or text
         QImage picture;
+        double from = 0, to = 0; // a pie's angles
     };
     void add(Step step) { m_steps.push_back(std::move(step)); }
 
@@ -38,12 +39,14 @@ public:
     int width() const override { return m_image.width(); }
     int height() const override { return m_image.height(); }
     void setBrushColor(const QColor &color) override;
+    void setBrushHatch(Hatch hatch) override;
     void setPenColor(const QColor &color) override;
     void setFont(const QString &name, int cellHeight, bool bold = false) override;
     void setFontColor(const QColor &color) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
     void fillRect(int x1, int y1, int x2, int y2) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
+    void pie(int x1, int y1, int x2, int y2, double fromDegrees, double toDegrees) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     QPoint penPos() const override { return m_image.penPos(); }

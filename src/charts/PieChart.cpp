@@ -25,9 +25,9 @@ PieLayout PieLayoutFor(QSize size)
     return layout;
 }
 
-QImage PiePicture(const Distribution &distribution, QSize size)
+ChartResult PiePicture(const Distribution &distribution, QSize size)
 {
-    ImageCanvas canvas(size.width(), size.height());
+    ChartCanvas canvas(size.width(), size.height());
     const int w = canvas.width();
     DrawChartFrame(canvas, 20, PieChartTitle);
     const PieLayout layout = PieLayoutFor(size);
@@ -52,7 +52,10 @@ QImage PiePicture(const Distribution &distribution, QSize size)
         const int room = w - 20 - 3 - textX - canvas.textWidth(percent);
         canvas.textOut(textX, y, FittedText(canvas, rows[i].label, std::max(room, 8)) + percent);
     }
-    return canvas.finish();
+    ChartResult drawn;
+    drawn.picture = canvas.finish();
+    drawn.drawing = canvas.drawing();
+    return drawn;
 }
 
 ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize size, Beeper &beeper,
@@ -80,8 +83,8 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
         return {};
     }
 
-    ChartResult result{PiePicture(distribution, size),
-                       ChartDescription(PieChartTitle, ValueColumnParts(table, selection))};
+    ChartResult result = PiePicture(distribution, size);
+    result.description = ChartDescription(PieChartTitle, ValueColumnParts(table, selection));
     const QChar tab = QLatin1Char('\t');
     beeper.beep();
     panel.appendLine(QString(34, QLatin1Char('-')));

@@ -20,7 +20,7 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
                          InfoPanel &panel);
 
 // The picture alone, for a distribution of 1 to MaxPieCategories rows.
-QImage PiePicture(const Distribution &distribution, QSize size);
+ChartResult PiePicture(const Distribution &distribution, QSize size);
 
 // Where the pie and the legend go in the picture.
 struct PieLayout {

@@ -3,6 +3,7 @@
 // lines, and the refusals, which draw nothing.
 #include "ChartTesting.h"
 #include "charts/BoxPlot.h"
+#include "charts/ChartDrawing.h"
 #include "charts/ChartFrame.h"
 #include "charts/PieChart.h"
 #include "charts/SectorStyles.h"
@@ -326,6 +327,18 @@ private slots:
             for (int y = 31; y <= 137; ++y)
                 QCOMPARE(At(run.chart.picture, x, y), x == 314 ? 0u : Rgb(FrameGrey));
         QCOMPARE(run.panel.lines[6], QStringLiteral("Uma categoria de nome muito comprido\t1\t50,0\t180,0"));
+    }
+
+    // The kept drawing, replayed, gives the very pixels: the SVG file draws the same.
+    void drawingsReplayThePictures()
+    {
+        const Table table({"Azul", "Verde", "Azul", "Rosa"}, {"3", "9", "1", "4"});
+        for (const Run &run : {Pie(table, {true, false, false}), Box(table, {false, true, false})}) {
+            QVERIFY(run.chart.drawn() && run.chart.drawing);
+            ImageCanvas again(Size.width(), Size.height());
+            run.chart.drawing->replay(again);
+            QCOMPARE(FirstDifference(again.finish(), run.chart.picture), QString());
+        }
     }
 
     // Seven categories fit: seven legend lines, the last at y 35 + 6 x 14.
