@@ -143,6 +143,7 @@ void TForm1::CreateMenus()
     Grfica1 = item(Calculadora1, "Grfica1", QStringLiteral("&Gráfica"), {}, &TForm1::Grfica1Click);
     Calculadora1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Nomearcolunas1 = item(Calculadora1, "Nomearcolunas1", QStringLiteral("&Nomear colunas"), {}, &TForm1::Nomearcolunas1Click);
+    CreateAnalysisMenu();
 
     for (QMenu *menu : {Ficheiro1, Calculadora1})
         numivo::MakeMenuReachable(menu);
@@ -506,6 +507,8 @@ void TForm1::SetGraphicAreaFocusable(bool focusable)
 
 void TForm1::EnterMode(bool graphic)
 {
+    // Before the size: the menu bar's height is measured with its menus.
+    ShowAnalysisMenu(graphic);
     Standard1->setChecked(!graphic);
     Grfica1->setChecked(graphic);
     if (graphic) {

@@ -226,6 +226,13 @@ public:
     // A statistic's result on the display, or its message box.
     void ShowStatResult(const numivo::StatResult &result);
 
+    // ---- one-variable analysis (Calculad_analysis.cpp) ----
+    QMenu *Anlise1 = nullptr; // "&Análise", after "Calculadora", graphic mode only
+    // Creates the menu; called by CreateMenus once "Calculadora" is there.
+    void CreateAnalysisMenu();
+    // The menu shows in the graphic mode and hides in the Standard one.
+    void ShowAnalysisMenu(bool graphic);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
