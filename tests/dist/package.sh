@@ -63,6 +63,15 @@ binary="$dir/root/usr/bin/numivo"
 QT_QPA_PLATFORM=offscreen "$binary" --ajuda >/dev/null 2>"$dir/refused" </dev/null
 [ $? -eq 2 ] && grep -q "Uso: numivo" "$dir/refused" || fail "the installed binary accepted --ajuda"
 
+# Answers --version and --help, and refuses a file that is not there, even without any display.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+version=$("${nodisplay[@]}" "$binary" --version 2>"$dir/errors" </dev/null) \
+  && [ "$(head -n1 <<<"$version")" = "Numivo 1.0" ] && [ ! -s "$dir/errors" ] \
+  || fail "the installed binary does not tell its version: $version $(cat "$dir/errors")"
+"${nodisplay[@]}" "$binary" --help </dev/null | grep -q '^Uso: numivo' || fail "the installed binary gives no help"
+"${nodisplay[@]}" "$binary" "$dir/nenhum.imp" >/dev/null 2>"$dir/refused" </dev/null
+[ $? -eq 2 ] && grep -q "não existe" "$dir/refused" || fail "the installed binary accepted a missing file"
+
 # Starts and maps its window.
 cat >"$dir/start.sh" <<'INNER'
 #!/usr/bin/env bash
