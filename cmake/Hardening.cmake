@@ -7,6 +7,13 @@
 # some accesses from AddressSanitizer.
 option(NUMIVO_HARDEN "Harden the optimised builds as Debian packages are" ON)
 
+# Whether this build's binary is hardened (the package's checks ask).
+set(NUMIVO_HARDENED OFF)
+if(NUMIVO_HARDEN AND NOT NUMIVO_SANITIZE AND NOT NUMIVO_FUZZ
+   AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(NUMIVO_HARDENED ON)
+endif()
+
 if(NUMIVO_HARDEN AND NOT NUMIVO_SANITIZE AND NOT NUMIVO_FUZZ)
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)

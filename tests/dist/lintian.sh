@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Lintian on a package freshly made from the build, as a Debian user's tools
 # would judge it: any error or warning fails, and so does any hardening tag
-# (lintian only shows those as information). Exit 77 (skipped) where lintian
-# is not installed (make deps installs it).
-#   lintian.sh BUILD_DIR
+# (lintian only shows those as information) when HARDENED is ON, as it is for
+# the Release build. Exit 77 (skipped) where lintian is not installed (make
+# deps installs it).
+#   lintian.sh BUILD_DIR [HARDENED]
 set -u
 build=$1
+hardened=${2:-ON}
 command -v lintian >/dev/null || { echo "lintian is not installed"; exit 77; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -16,8 +18,10 @@ deb=$(ls "$dir"/numivo_*.deb)
 # Lintian warns on its own that it runs as root (as CI does): that line is not about the package.
 lintian --display-info "$deb" 2>&1 | grep -v '^running with root privileges' >"$dir/tags"
 cat "$dir/tags"
-if grep -qE '^(E|W): |^I: [^ ]+ hardening-' "$dir/tags"; then
+faults='^(E|W): '
+[ "$hardened" = ON ] && faults+='|^I: [^ ]+ hardening-'
+if grep -qE "$faults" "$dir/tags"; then
   echo "lintian.sh: lintian finds fault with $(basename "$deb")" >&2
   exit 1
 fi
-echo "lintian: $(basename "$deb") has no errors, warnings or hardening tags"
+echo "lintian: $(basename "$deb") has no errors or warnings$([ "$hardened" = ON ] && echo ", nor hardening tags")"
