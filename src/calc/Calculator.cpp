@@ -247,6 +247,11 @@ bool Calculator::KeyPress(QChar ch)
     return false;
 }
 
+bool Calculator::DisplayedNumber(Extended &value) const
+{
+    return TryStrToFloat(numberText(m_state.LowerLine), value);
+}
+
 void Calculator::PlaceResult(Extended value)
 {
     m_state.EntryText = FitFloatToStr(value, MaxEntryLength);

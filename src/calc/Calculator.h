@@ -58,6 +58,10 @@ public:
     // A typed character. Returns true when it was mapped to a key.
     bool KeyPress(QChar ch);
 
+    // The number on the lower display line, read as the "+" key reads it;
+    // false while the display holds no number ("Divisão por zero").
+    bool DisplayedNumber(Extended &value) const;
+
     // A statistic's result becomes the entry and is shown (ProcessKey -1).
     void PlaceResult(Extended value);
     // The medians write the lower line alone.

@@ -219,11 +219,13 @@ Extended EstimateY(const LinearRegression &fit, Extended x)
     return WithinDouble(Add(Mul(fit.a, x), fit.b));
 }
 
+bool Extrapolates(const LinearRegression &fit, Extended x) { return x < fit.minX || x > fit.maxX; }
+
 QStringList EstimateLines(const LinearRegression &fit, Extended x, Extended y)
 {
     QStringList lines{QStringLiteral("Estimativa pela reta ") + LineEquation(fit) + QLatin1Char(':'),
                       QStringLiteral("para x = ") + FloatToStr(x) + QStringLiteral(", ŷ = ") + FloatToStr(y)};
-    if (x < fit.minX || x > fit.maxX)
+    if (Extrapolates(fit, x))
         lines << QStringLiteral("Atenção: x está fora de [") + FloatToStr(fit.minX) + QStringLiteral("; ")
                 + FloatToStr(fit.maxX) + QStringLiteral("],")
               << QStringLiteral("o intervalo dos x observados: é uma")

@@ -45,11 +45,16 @@ QString CorrelationInWords(Extended r);
 
 // ŷ = a x + b; beyond the double range raises FloatError (Overflow).
 Extended EstimateY(const LinearRegression &fit, Extended x);
+// x outside the observed [min x, max x].
+bool Extrapolates(const LinearRegression &fit, Extended x);
 // The panel lines of an estimate: x and ŷ, and the warning when x lies
 // outside the observed [min x, max x].
 QStringList EstimateLines(const LinearRegression &fit, Extended x, Extended y);
 
-inline const QString NoLineYetLine1 = QStringLiteral("Ainda não há reta de regressão desta");
-inline const QString NoLineYetLine2 = QStringLiteral("tabela: calcule-a primeiro em \"Análise\".");
+// The estimate's refusals.
+inline const QStringList NoLineYetLines{QStringLiteral("Não há reta de regressão calculada para"),
+                                        QStringLiteral("a tabela tal como está: use primeiro"),
+                                        QStringLiteral("\"Correlação e reta de regressão\".")};
+inline const QStringList NoNumberShownLines{QStringLiteral("O visor não mostra um número para x.")};
 
 } // namespace numivo

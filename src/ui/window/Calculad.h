@@ -30,6 +30,7 @@ class ClickLabel;
 class AnimatedPicture;
 struct ChartResult;
 struct StatResult;
+struct RegressionChart;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -186,7 +187,9 @@ public:
     void ShowPrintRefusal(const QString &message);
 
     // ---- charts (Calculad_charts.cpp) ----
-    quint8 LastChart = 0; // chart the coordinates toggle redraws: 1 scatter plot, 2 line chart
+    // Chart the coordinates toggle redraws: 1 scatter plot, 2 line chart,
+    // 3 scatter plot with its regression line.
+    quint8 LastChart = 0;
     QMenu *PopupMenu1 = nullptr;
     QAction *Copiarogrficoparaoclipboard1 = nullptr;
     QAction *N4 = nullptr;
@@ -210,6 +213,22 @@ public:
     // the columns are then refused.
     void DrawLineChart(int WithCoordinates);
     void DrawScatterPlot(int WithCoordinates);
+    // Enables the toggle and offers the other form than `WithCoordinates`.
+    void OfferCoordinates(int WithCoordinates);
+
+    // ---- correlation and regression (Calculad_regression.cpp) ----
+    QAction *Correlaoeretaderegresso1 = nullptr;
+    QAction *Estimaryparaoxdovisor1 = nullptr;
+    // The last line computed and the columns' texts it holds for; null once
+    // a run was refused.
+    std::shared_ptr<numivo::RegressionChart> LastRegression;
+    // Adds the two items to the analysis menu; called once when it is made.
+    void CreateRegressionItems(QMenu *menu);
+    void Correlaoeretaderegresso1Click();
+    void Estimaryparaoxdovisor1Click();
+    // Sets LastChart to 3 and offers the other form on the toggle, also when
+    // the columns are then refused.
+    void DrawRegression(int WithCoordinates);
 
     // ---- statistics (Calculad_stats.cpp) ----
     qint8 ColumnChoice = 0; // column of the one-column standard deviation

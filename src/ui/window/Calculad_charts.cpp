@@ -29,11 +29,6 @@ ColumnTicks Ticks(const TForm1 &window)
 const QString OfferWithCoordinates = QStringLiteral("&Gráfico com coordenadas");
 const QString OfferWithoutCoordinates = QStringLiteral("&Gráfico sem coordenadas");
 
-void OfferOtherForm(QAction *toggle, int WithCoordinates)
-{
-    toggle->setText(WithCoordinates == 1 ? OfferWithoutCoordinates : OfferWithCoordinates);
-}
-
 } // namespace
 
 void TForm1::CreateChartControls()
@@ -127,25 +122,31 @@ void TForm1::SpeedButton33Click() { DrawScatterPlot(0); }
 void TForm1::DrawLineChart(int WithCoordinates)
 {
     LastChart = 2;
-    Grficocomcoordenadas1->setEnabled(true);
-    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    OfferCoordinates(WithCoordinates);
     ShowChart(LineChart(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::DrawScatterPlot(int WithCoordinates)
 {
     LastChart = 1;
-    Grficocomcoordenadas1->setEnabled(true);
-    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    OfferCoordinates(WithCoordinates);
     ShowChart(ScatterPlot(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::Grficocomcoordenadas1Click()
 {
     const int WithCoordinates = Grficocomcoordenadas1->text() == OfferWithCoordinates ? 1 : 0;
-    OfferOtherForm(Grficocomcoordenadas1, WithCoordinates);
+    OfferCoordinates(WithCoordinates);
     if (LastChart == 1)
         DrawScatterPlot(WithCoordinates);
     else if (LastChart == 2)
         DrawLineChart(WithCoordinates);
+    else if (LastChart == 3)
+        DrawRegression(WithCoordinates);
+}
+
+void TForm1::OfferCoordinates(int WithCoordinates)
+{
+    Grficocomcoordenadas1->setEnabled(true);
+    Grficocomcoordenadas1->setText(WithCoordinates == 1 ? OfferWithoutCoordinates : OfferWithCoordinates);
 }

@@ -1,0 +1,67 @@
+// The correlation and regression handlers of the main window: the line of the
+// two columns ticked under "Gráficos", drawn over their scatter plot, and the
+// estimate of y from it for the number on the display. Errors go to RunGuarded.
+#include "charts/RegressionPlot.h"
+#include "ui/window/Calculad.h"
+
+#include <QCheckBox>
+#include <QMenu>
+
+using namespace numivo;
+
+void TForm1::CreateRegressionItems(QMenu *menu)
+{
+    auto item = [this, menu](const char *name, const QString &caption, void (TForm1::*handler)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    Correlaoeretaderegresso1 = item("Correlaoeretaderegresso1", QStringLiteral("C&orrelação e reta de regressão"),
+                                    &TForm1::Correlaoeretaderegresso1Click);
+    Estimaryparaoxdovisor1 = item("Estimaryparaoxdovisor1", QStringLiteral("Estimar &y para o x do visor"),
+                                  &TForm1::Estimaryparaoxdovisor1Click);
+}
+
+void TForm1::Correlaoeretaderegresso1Click() { DrawRegression(0); }
+
+void TForm1::DrawRegression(int WithCoordinates)
+{
+    LastChart = 3;
+    OfferCoordinates(WithCoordinates);
+    // A run that fails leaves no line to estimate from.
+    LastRegression.reset();
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    auto result = std::make_shared<RegressionChart>(
+        RegressionPlot(table, ticks, WithCoordinates, Image1->size(), beeper(), infoPanel()));
+    if (result->fit)
+        LastRegression = result;
+    ShowChart(result->chart);
+    // Refusals of the line's own are read where they were written.
+    ScrollInfoToEnd();
+}
+
+void TForm1::Estimaryparaoxdovisor1Click()
+{
+    const auto refuse = [this](const QStringList &lines) {
+        beeper().beep();
+        for (const QString &line : lines)
+            infoPanel().appendLine(line);
+        ScrollInfoToEnd();
+    };
+    if (!LastRegression || !LastRegression->source.matches(table))
+        return refuse(NoLineYetLines);
+    Extended x = 0;
+    if (!m_calculator.DisplayedNumber(x))
+        return refuse(NoNumberShownLines);
+    const LinearRegression &fit = *LastRegression->fit;
+    // Computed before anything is shown: beyond the double range it overflows.
+    const Extended y = EstimateY(fit, x);
+    m_calculator.PlaceResult(y);
+    RefreshDisplay();
+    if (Extrapolates(fit, x))
+        beeper().beep();
+    for (const QString &line : EstimateLines(fit, x, y))
+        infoPanel().appendLine(line);
+    ScrollInfoToEnd();
+}
