@@ -174,6 +174,16 @@ private slots:
         QVERIFY(outcome.result.chart.description.contains(QStringLiteral("fora da área do gráfico")));
     }
 
+    // Centred with a range of 1 and y near 2: the centre of gravity lies
+    // above the picture; the cross is cut at its edge, the line at the frame.
+    void centreOutsideThePicture()
+    {
+        const Outcome outcome = Plot(List({"-1", "1"}), List({"1,9", "1,95"}));
+        QVERIFY(outcome.result.chart.drawn());
+        for (const QPoint &p : LinePixels(outcome.result.chart.picture))
+            QVERIFY(p.x() >= 31 && p.x() <= 303 && p.y() >= 31 && p.y() <= 137);
+    }
+
     void panel()
     {
         const Outcome outcome = Plot(List({"1", "2", "3", "4", "5"}), List({"2", "4", "5", "4", "5"}));
