@@ -21,8 +21,9 @@ Extended WithinDouble(Extended value)
     return value;
 }
 
-// The values as typed, and each one's distance from the first row's, taken
-// on the decimal digits where they allow it.
+// The values as typed and their deviations from the mean, found from each
+// value's distance to the first row's, taken on the decimal digits where
+// they allow it.
 struct Column {
     QVector<Extended> values;
     QVector<Extended> offsets;
