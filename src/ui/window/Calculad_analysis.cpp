@@ -17,6 +17,8 @@ void TForm1::CreateAnalysisMenu()
     if (at >= 0 && at + 1 < menus.size())
         after = menus[at + 1];
     menuBar()->insertMenu(after, Anlise1);
+    // Two variables: correlation, the regression line and its estimate.
+    CreateRegressionItems(Anlise1);
     numivo::MakeMenuReachable(Anlise1);
     Anlise1->menuAction()->setVisible(false);
 }

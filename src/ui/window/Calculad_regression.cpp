@@ -11,6 +11,9 @@ using namespace numivo;
 
 void TForm1::CreateRegressionItems(QMenu *menu)
 {
+    // After the one-variable commands, apart from them.
+    if (!menu->isEmpty())
+        menu->addSeparator()->setObjectName(QStringLiteral("N5"));
     auto item = [this, menu](const char *name, const QString &caption, void (TForm1::*handler)()) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
