@@ -70,7 +70,8 @@ void TForm1::Imprimir1Click()
     // Qt hands a job to the print system and never hears of its refusal: the
     // queue itself is asked before and after.
     std::optional<numivo::PrintQueue> queue;
-    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()
+        && !printer.printerName().isEmpty()) {
         queue.emplace(printer.printerName());
         const QString refusal = queue->refusalBeforeSending();
         if (!refusal.isEmpty()) {
