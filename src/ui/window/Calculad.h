@@ -31,6 +31,7 @@ class AnimatedPicture;
 struct ChartResult;
 struct StatResult;
 struct RegressionChart;
+enum class QuartileRule;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -251,6 +252,21 @@ public:
     void CreateAnalysisMenu();
     // The menu shows in the graphic mode and hides in the Standard one.
     void ShowAnalysisMenu(bool graphic);
+    QAction *Resumoestatstico1 = nullptr;
+    QAction *Tabeladefrequncias1 = nullptr;
+    QAction *Diagramadeextremosequartis1 = nullptr;
+    QAction *Grficocircular1 = nullptr;
+    QAction *Quartisregradasmetades1 = nullptr; // the two rules, exclusive
+    QAction *Quartispercentis1 = nullptr;
+    void Resumoestatstico1Click();           // summary, through "Seleccione"
+    void Tabeladefrequncias1Click();         // frequency table, through "Seleccione"
+    void Diagramadeextremosequartis1Click(); // box plot of the ticked columns
+    void Grficocircular1Click();             // pie chart of the ticked columns
+    void Quartisregradasmetades1Click();
+    void Quartispercentis1Click();
+    // The rule kept in the settings (the halves when none is), and keeping one.
+    numivo::QuartileRule QuartileRuleChosen() const;
+    void ChooseQuartileRule(numivo::QuartileRule rule);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,10 +1,58 @@
-// The "Análise" menu of the main window, shown in the graphic mode only.
+// The "Análise" menu of the main window: the summary and the frequency table
+// through "Seleccione", the box plot and the pie chart from the ticks under
+// "Gráficos", and the rule the quartiles are found by, kept between runs.
 // Errors go to RunGuarded.
+#include "charts/BoxPlot.h"
+#include "charts/PieChart.h"
+#include "stats/FrequencyTable.h"
+#include "stats/Summary.h"
+#include "ui/dialogs/duaslistas.h"
 #include "ui/widgets/MenuKey.h"
 #include "ui/window/Calculad.h"
 
+#include <QActionGroup>
+#include <QFontMetrics>
+#include <QTextBlock>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+
+using namespace numivo;
+
+namespace {
+
+const QString RuleKey = QStringLiteral("analise/quartis");
+const QString HalvesValue = QStringLiteral("metades");
+const QString PercentilesValue = QStringLiteral("percentis");
+
+// The only settings the program keeps; read when needed, never at start-up.
+QSettings Settings() { return QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo")); }
+
+// Tab stops one widest cell apart, measured in the panel's font, for the
+// lines from `firstBlock` on; never narrower than before, so the tables
+// written earlier stay in line too.
+void AlignColumns(QPlainTextEdit *panel, int firstBlock)
+{
+    const QFontMetrics metrics(panel->font());
+    int widest = 0;
+    for (QTextBlock block = panel->document()->findBlockByNumber(firstBlock); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (!line.contains(u'\t'))
+            continue;
+        for (const QString &cell : line.split(u'\t'))
+            widest = std::max(widest, metrics.horizontalAdvance(cell));
+    }
+    if (widest == 0)
+        return;
+    const char *kept = "numivoColumnWidth";
+    const qreal distance = std::max(panel->property(kept).toReal(), qreal(widest + 2 * metrics.horizontalAdvance(u' ')));
+    panel->setProperty(kept, distance);
+    panel->setTabStopDistance(distance);
+}
+
+} // namespace
 
 void TForm1::CreateAnalysisMenu()
 {
@@ -17,9 +65,39 @@ void TForm1::CreateAnalysisMenu()
     if (at >= 0 && at + 1 < menus.size())
         after = menus[at + 1];
     menuBar()->insertMenu(after, Anlise1);
+    MakeMenuReachable(Anlise1);
+
+    auto item = [this](const char *name, const QString &caption, void (TForm1::*handler)()) {
+        QAction *action = Anlise1->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    Resumoestatstico1 = item("Resumoestatstico1", QStringLiteral("&Resumo estatístico"), &TForm1::Resumoestatstico1Click);
+    Tabeladefrequncias1 =
+        item("Tabeladefrequncias1", QStringLiteral("&Tabela de frequências"), &TForm1::Tabeladefrequncias1Click);
+    Anlise1->addSeparator()->setObjectName(QStringLiteral("N7"));
+    Diagramadeextremosequartis1 = item("Diagramadeextremosequartis1", QStringLiteral("&Diagrama de extremos e quartis"),
+                                       &TForm1::Diagramadeextremosequartis1Click);
+    Grficocircular1 = item("Grficocircular1", QStringLiteral("Gráfico &circular"), &TForm1::Grficocircular1Click);
+    Anlise1->addSeparator()->setObjectName(QStringLiteral("N8"));
+    Quartisregradasmetades1 = item("Quartisregradasmetades1", QStringLiteral("Quartis: regra das &metades"),
+                                   &TForm1::Quartisregradasmetades1Click);
+    Quartispercentis1 = item("Quartispercentis1", QStringLiteral("Quartis: &percentis"), &TForm1::Quartispercentis1Click);
+    auto *rules = new QActionGroup(Anlise1);
+    rules->setExclusive(true);
+    for (QAction *rule : {Quartisregradasmetades1, Quartispercentis1}) {
+        rule->setCheckable(true);
+        rules->addAction(rule);
+    }
     // Two variables: correlation, the regression line and its estimate.
     CreateRegressionItems(Anlise1);
-    numivo::MakeMenuReachable(Anlise1);
+    // The check marks show the kept rule each time the menu opens.
+    connect(Anlise1, &QMenu::aboutToShow, this, [this] {
+        const bool halves = QuartileRuleChosen() == QuartileRule::Halves;
+        Quartisregradasmetades1->setChecked(halves);
+        Quartispercentis1->setChecked(!halves);
+    });
     Anlise1->menuAction()->setVisible(false);
 }
 
@@ -27,4 +105,59 @@ void TForm1::ShowAnalysisMenu(bool graphic)
 {
     if (Anlise1)
         Anlise1->menuAction()->setVisible(graphic);
+}
+
+QuartileRule TForm1::QuartileRuleChosen() const
+{
+    return Settings().value(RuleKey).toString() == PercentilesValue ? QuartileRule::Percentiles
+                                                                      : QuartileRule::Halves;
+}
+
+void TForm1::ChooseQuartileRule(QuartileRule rule)
+{
+    QSettings settings = Settings();
+    settings.setValue(RuleKey, rule == QuartileRule::Percentiles ? PercentilesValue : HalvesValue);
+    Quartisregradasmetades1->setChecked(rule == QuartileRule::Halves);
+    Quartispercentis1->setChecked(rule == QuartileRule::Percentiles);
+}
+
+void TForm1::Quartisregradasmetades1Click() { ChooseQuartileRule(QuartileRule::Halves); }
+void TForm1::Quartispercentis1Click() { ChooseQuartileRule(QuartileRule::Percentiles); }
+
+// ---------------------------------------------------------------- through "Seleccione"
+
+void TForm1::Resumoestatstico1Click()
+{
+    if (!TwoLists)
+        TwoLists = new TTwoLists(this);
+    const int code = TwoLists->exec();
+    ShowStatResult(SummaryCommand(table, code, QuartileRuleChosen(), beeper(), infoPanel()));
+}
+
+void TForm1::Tabeladefrequncias1Click()
+{
+    if (!TwoLists)
+        TwoLists = new TTwoLists(this);
+    const int code = TwoLists->exec();
+    const int firstBlock = RichEdit1->document()->blockCount();
+    ShowStatResult(FrequencyTableCommand(table, code, beeper(), infoPanel()));
+    AlignColumns(RichEdit1, firstBlock);
+}
+
+// ---------------------------------------------------------------- charts of the ticked columns
+
+void TForm1::Diagramadeextremosequartis1Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    ShowChart(DrawBoxPlot(table, ticks, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel()));
+}
+
+void TForm1::Grficocircular1Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int firstBlock = RichEdit1->document()->blockCount();
+    ShowChart(DrawPieChart(table, ticks, Image1->size(), beeper(), infoPanel()));
+    AlignColumns(RichEdit1, firstBlock);
 }

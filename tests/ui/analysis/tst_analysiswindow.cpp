@@ -1,4 +1,6 @@
-// The "Análise" menu in the real window: shown in the graphic mode only.
+// The "Análise" menu in the real window: shown in the graphic mode only, its
+// commands through "Seleccione" and the ticks under "Gráficos", the quartile
+// rule kept between runs, and refusals that leave the picture and the display.
 #include "../WindowFixture.h"
 #include "ui/dialogs/duaslistas.h"
 
@@ -13,6 +15,24 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+namespace {
+
+void tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+// "Seleccione" with these columns ticked, then OK, once it shows.
+void AnswerSelection(QList<int> columns)
+{
+    WhenModal([columns](QWidget *) {
+        QCheckBox *boxes[] = {TwoLists->CheckBox1, TwoLists->CheckBox2, TwoLists->CheckBox3};
+        for (int c = 1; c <= 3; ++c)
+            if (boxes[c - 1]->isChecked() != columns.contains(c))
+                tick(boxes[c - 1]);
+        QTest::mouseClick(TwoLists->BitBtn1, Qt::LeftButton);
+    });
+}
+
+} // namespace
 
 class TestAnalysisWindow : public QObject {
     Q_OBJECT
@@ -74,6 +94,156 @@ private slots:
         QCOMPARE(form->size(), standard);
     }
 
+    void itemsAndTheirLetters()
+    {
+        QStringList captions, letters;
+        for (QAction *action : form->Anlise1->actions()) {
+            if (action->isSeparator())
+                continue;
+            captions << action->text();
+            const qsizetype amp = action->text().indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(action->text()));
+            letters << action->text().mid(amp + 1, 1).toLower();
+            QVERIFY(action->shortcut().isEmpty());
+        }
+        QCOMPARE(captions.mid(0, 6),
+                 (QStringList{"&Resumo estatístico", "&Tabela de frequências", "&Diagrama de extremos e quartis",
+                              "Gráfico &circular", "Quartis: regra das &metades", "Quartis: &percentis"}));
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    }
+
+    // The rule chosen is checked, exclusive, and kept for the next run.
+    void quartileRuleKept()
+    {
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Quartisregradasmetades1->isChecked());
+        QVERIFY(!form->Quartispercentis1->isChecked());
+        form->Quartispercentis1->trigger();
+        QVERIFY(form->Quartispercentis1->isChecked());
+        QVERIFY(!form->Quartisregradasmetades1->isChecked());
+        fixture.close();
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Quartispercentis1->isChecked());
+        // 1, 2, 3, 4, 5: Q1 = x2 = 2 by the percentiles (1,5 by the halves).
+        fill(1, {"5", "4", "3", "2", "1"});
+        AnswerSelection({1});
+        form->Resumoestatstico1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("\nQ1: 2\n")));
+        QVERIFY(panel().contains(QStringLiteral("Quartis: percentis, n = 5.")));
+        form->Quartisregradasmetades1->trigger();
+        AnswerSelection({1});
+        form->Resumoestatstico1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("\nQ1: 1,5\n")));
+    }
+
+    // The summary writes to the panel only; the display stays.
+    void summaryThroughSelection()
+    {
+        form->Grfica1Click();
+        fill(2, {"2", "4", "4", "4", "5", "5", "7", "9"});
+        const QString lower = fixture.lower(), upper = fixture.upper();
+        AnswerSelection({2});
+        form->Resumoestatstico1->trigger();
+        const QStringList lines = panel().split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("Resumo estatístico")));
+        QVERIFY(lines.contains(QStringLiteral("moda: 4 (3 vezes)")));
+        QVERIFY(lines.contains(QStringLiteral("desvio padrão (população): 2")));
+        QCOMPARE(fixture.lower(), lower);
+        QCOMPARE(fixture.upper(), upper);
+        QCOMPARE(fixture.beeper.count, 0);
+    }
+
+    // Tab-separated lines: selected and copied, they paste as columns.
+    void frequencyTableCopiesAsColumns()
+    {
+        form->Grfica1Click();
+        fill(1, {"Verde", "Azul", "Azul"});
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("Azul\t2\t66,7\t2\t66,7\nVerde\t1\t33,3\t3\t100,0")));
+        form->RichEdit1->selectAll();
+        form->RichEdit1->copy();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("xi\tni\tfi (%)\tNi\tFi (%)")));
+    }
+
+    // Pictures from the ticks, with everything a chart has.
+    void chartsFromTheTicks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("box plot") << "Diagramadeextremosequartis1" << "Diagrama de extremos e quartis — Coluna 1";
+        QTest::newRow("pie chart") << "Grficocircular1" << "Gráfico circular — Coluna 1";
+    }
+    void chartsFromTheTicks()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, description);
+        form->Grfica1Click();
+        fill(1, {"1", "2", "2", "3"});
+        ticks(false, false, false);
+        tick(form->CheckBox1);
+        // A line chart leaves the coordinates toggle on; these charts take it away.
+        form->Grficocomcoordenadas1->setEnabled(true);
+        form->LastChart = 2;
+        form->findChild<QAction *>(command)->trigger();
+        QVERIFY(!form->ChartPicture().isNull());
+        QCOMPARE(form->Image1->accessibleDescription(), description);
+        QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
+        QCOMPARE(form->LastChart, quint8(2));
+        QCOMPARE(fixture.beeper.count, 1);
+        form->Copiarogrficoparaoclipboard1Click();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), form->ChartPicture().size());
+        fixture.click(QStringLiteral("SpeedButton35"));
+        QVERIFY(form->ChartPicture().isNull());
+        QVERIFY(form->Image1->accessibleDescription().isEmpty());
+    }
+
+    // A refused command leaves the chart and the display as they were.
+    void refusalsKeepThePictureAndTheDisplay_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("column1");
+        QTest::addColumn<QString>("line");
+        QStringList eight;
+        for (char c = 'a'; c < 'i'; ++c)
+            eight << QString(QLatin1Char(c));
+        QTest::newRow("pie of eight") << "Grficocircular1" << eight << "categorias; esta tem 8.";
+        QTest::newRow("box plot of text") << "Diagramadeextremosequartis1" << QStringList{"Azul"}
+                                          << "A coluna seleccionada tem valores inválidos.";
+        QTest::newRow("summary of text") << "Resumoestatstico1" << QStringList{"Azul"}
+                                         << "A coluna seleccionada tem valores inválidos.";
+        QTest::newRow("empty table") << "Tabeladefrequncias1" << QStringList{}
+                                     << "A coluna seleccionada tem que ter, pelo menos, uma entrada.";
+    }
+    void refusalsKeepThePictureAndTheDisplay()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, column1);
+        QFETCH(QString, line);
+        form->Grfica1Click();
+        fill(2, {"1", "2", "2"});
+        ticks(false, true, false);
+        fixture.click(QStringLiteral("SpeedButton31")); // a bar chart of column 2
+        const QImage before = form->ChartPicture();
+        const QString description = form->Image1->accessibleDescription();
+        QVERIFY(!before.isNull());
+        const QString lower = fixture.lower(), upper = fixture.upper();
+        fill(1, column1);
+        ticks(true, false, false);
+        fixture.beeper.count = 0;
+        if (command == QLatin1String("Resumoestatstico1") || command == QLatin1String("Tabeladefrequncias1"))
+            AnswerSelection({1});
+        form->findChild<QAction *>(command)->trigger();
+        QVERIFY2(panel().contains(line), qPrintable(panel()));
+        QCOMPARE(form->ChartPicture(), before);
+        QCOMPARE(form->Image1->accessibleDescription(), description);
+        QCOMPARE(fixture.lower(), lower);
+        QCOMPARE(fixture.upper(), upper);
+        QCOMPARE(fixture.beeper.count, 1);
+    }
 };
 
 QTEST_MAIN(TestAnalysisWindow)
