@@ -61,11 +61,6 @@ QStringList Cells(const DataTable &table, int column, int rows)
     return cells;
 }
 
-QString CentreText(const LinearRegression &fit)
-{
-    return QLatin1Char('(') + FloatToStr(fit.meanX) + QStringLiteral("; ") + FloatToStr(fit.meanY) + QLatin1Char(')');
-}
-
 } // namespace
 
 std::optional<LineEnds> DrawRegressionLine(Canvas &canvas, const QVector<ChartPoint> &points, bool centred,
@@ -131,11 +126,11 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
     beeper.beep();
     QStringList lines = RegressionLines(fit);
     if (lineShown)
-        lines << QStringLiteral("No gráfico: a reta (azul) sobre a nuvem")
-              << QStringLiteral("e o centro de gravidade (cruz vermelha).");
+        lines << QStringLiteral("No gráfico: a reta, a azul, e o")
+              << QStringLiteral("centro de gravidade, a cruz vermelha.");
     else
         lines << QStringLiteral("A reta passa fora da área do gráfico;")
-              << QStringLiteral("o centro de gravidade é a cruz vermelha.");
+              << QStringLiteral("centro de gravidade: cruz vermelha.");
     // The plot places y as a whole number, and in the centred layout x
     // rounded to one: a point may seem off the line it lies on.
     if (!fit.wholeY)
@@ -150,7 +145,7 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
 
     const QString drawing = QStringLiteral("reta ") + LineEquation(fit)
         + (lineShown ? QStringLiteral(" desenhada") : QStringLiteral(" fora da área do gráfico"))
-        + QStringLiteral(", centro de gravidade ") + CentreText(fit) + QStringLiteral(" marcado");
+        + QStringLiteral(", centro de gravidade ") + CentreOfGravityText(fit) + QStringLiteral(" marcado");
     result.chart = {canvas.finish(),
                     ChartDescription(ScatterPlotTitle + QStringLiteral(" com reta de regressão"),
                                      {QStringLiteral("x: ") + table.cell(selection.first, 0),

@@ -89,12 +89,6 @@ QString SignedTerm(Extended value)
     return (value < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) + FloatToStr(std::fabs(value));
 }
 
-QString Point(Extended x, Extended y)
-{
-    // The coordinates are parted by a semicolon: the comma is the decimal one.
-    return QLatin1Char('(') + FloatToStr(x) + QStringLiteral("; ") + FloatToStr(y) + QLatin1Char(')');
-}
-
 LinearRegression Fit(const Column &x, const Column &y)
 {
     LinearRegression fit;
@@ -151,21 +145,26 @@ std::optional<LinearRegression> FitRegression(const QStringList &xTexts, const Q
     const QVector<Extended> &xs = x.values, &ys = y.values;
     if (AllEqual(xs)) {
         Refuse(beeper, panel,
-               {QStringLiteral("Todos os valores de x são iguais a ") + FloatToStr(xs.front()) + QLatin1Char(':'),
-                QStringLiteral("não há reta y = a x + b (os pontos estão"),
-                QStringLiteral("na reta vertical x = ") + FloatToStr(xs.front()) + QStringLiteral(").")});
+               {QStringLiteral("Todos os x são iguais a ") + FloatToStr(xs.front()) + QLatin1Char(':'),
+                QStringLiteral("não há reta y = a x + b (os pontos"),
+                QStringLiteral("estão na reta vertical x = ") + FloatToStr(xs.front()) + QStringLiteral(").")});
         return {};
     }
     if (AllEqual(ys)) {
         const QString y = FloatToStr(ys.front());
         Refuse(beeper, panel,
-               {QStringLiteral("Todos os valores de y são iguais a ") + y + QLatin1Char(':'),
+               {QStringLiteral("Todos os y são iguais a ") + y + QLatin1Char(':'),
                 QStringLiteral("a reta de regressão é y = ") + y + QLatin1Char(','),
-                QStringLiteral("mas o coeficiente de correlação r não"),
-                QStringLiteral("está definido (o desvio padrão de y é 0).")});
+                QStringLiteral("mas o coeficiente de correlação r"),
+                QStringLiteral("não está definido (sy = 0).")});
         return {};
     }
     return Fit(x, y);
+}
+
+QString CentreOfGravityText(const LinearRegression &fit)
+{
+    return QLatin1Char('(') + FloatToStr(fit.meanX) + QStringLiteral("; ") + FloatToStr(fit.meanY) + QLatin1Char(')');
 }
 
 QString LineEquation(const LinearRegression &fit)
@@ -176,43 +175,46 @@ QString LineEquation(const LinearRegression &fit)
     return line;
 }
 
-QString CorrelationInWords(Extended r)
+QStringList CorrelationInWords(Extended r)
 {
     // Judged on r as the panel shows it, so the words never contradict the figure.
     const Extended shown = std::fabs(StrToFloat(FloatToStr(r)));
     if (shown == 0)
-        return QStringLiteral("Correlação linear nula (r = 0).");
+        return {QStringLiteral("Correlação linear nula (r = 0).")};
     const QString sign = r > 0 ? QStringLiteral("positiva") : QStringLiteral("negativa");
-    QString band;
+    QString band, bounds;
     if (shown == 1)
-        band = QStringLiteral("perfeita (|r| = 1)");
+        band = QStringLiteral("perfeita"), bounds = QStringLiteral("(|r| = 1).");
     else if (shown >= 0.8L)
-        band = QStringLiteral("forte (0,8 ≤ |r| < 1)");
+        band = QStringLiteral("forte"), bounds = QStringLiteral("(0,8 ≤ |r| < 1).");
     else if (shown >= 0.5L)
-        band = QStringLiteral("moderada (0,5 ≤ |r| < 0,8)");
+        band = QStringLiteral("moderada"), bounds = QStringLiteral("(0,5 ≤ |r| < 0,8).");
     else
-        band = QStringLiteral("fraca (0 < |r| < 0,5)");
-    return QStringLiteral("Correlação linear ") + sign + QLatin1Char(' ') + band + QLatin1Char('.');
+        band = QStringLiteral("fraca"), bounds = QStringLiteral("(0 < |r| < 0,5).");
+    return {QStringLiteral("Correlação linear ") + sign + QLatin1Char(' ') + band, bounds};
 }
 
 QStringList RegressionLines(const LinearRegression &fit)
 {
-    return {QStringLiteral("----------------------------------------------------"),
-            QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:"),
-            QStringLiteral("n = ") + QString::number(fit.n),
-            QStringLiteral("x̄ = ") + FloatToStr(fit.meanX),
-            QStringLiteral("ȳ = ") + FloatToStr(fit.meanY),
-            QStringLiteral("Centro de gravidade (x̄; ȳ) = ") + Point(fit.meanX, fit.meanY),
-            QStringLiteral("sx = ") + FloatToStr(fit.sdX) + QStringLiteral(" (desvio padrão de x)"),
-            QStringLiteral("sy = ") + FloatToStr(fit.sdY) + QStringLiteral(" (desvio padrão de y)"),
-            QStringLiteral("r = ") + FloatToStr(fit.r),
-            QStringLiteral("r² = ") + FloatToStr(fit.r2),
-            QStringLiteral("Reta de regressão: ") + LineEquation(fit),
-            QStringLiteral("a = ") + FloatToStr(fit.a),
-            QStringLiteral("b = ") + FloatToStr(fit.b),
-            CorrelationInWords(fit.r),
-            QStringLiteral("Mínimos quadrados: a = r·sy/sx e"),
-            QStringLiteral("b = ȳ - a·x̄ (sx, sy com divisor n - 1).")};
+    // Short lines: the panel is narrow.
+    return QStringList{QStringLiteral("----------------------------------------------------"),
+                       QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:"),
+                       QStringLiteral("n = ") + QString::number(fit.n),
+                       QStringLiteral("x̄ = ") + FloatToStr(fit.meanX),
+                       QStringLiteral("ȳ = ") + FloatToStr(fit.meanY),
+                       QStringLiteral("Centro de gravidade (x̄; ȳ):"),
+                       CentreOfGravityText(fit),
+                       QStringLiteral("Desvios padrão (divisor n - 1):"),
+                       QStringLiteral("sx = ") + FloatToStr(fit.sdX),
+                       QStringLiteral("sy = ") + FloatToStr(fit.sdY),
+                       QStringLiteral("r = ") + FloatToStr(fit.r),
+                       QStringLiteral("r² = ") + FloatToStr(fit.r2),
+                       QStringLiteral("Reta de regressão:"),
+                       LineEquation(fit),
+                       QStringLiteral("a = ") + FloatToStr(fit.a),
+                       QStringLiteral("b = ") + FloatToStr(fit.b)}
+        + CorrelationInWords(fit.r)
+        + QStringList{QStringLiteral("Mínimos quadrados: a = r·sy/sx"), QStringLiteral("e b = ȳ - a·x̄.")};
 }
 
 Extended EstimateY(const LinearRegression &fit, Extended x)
@@ -224,13 +226,13 @@ bool Extrapolates(const LinearRegression &fit, Extended x) { return x < fit.minX
 
 QStringList EstimateLines(const LinearRegression &fit, Extended x, Extended y)
 {
-    QStringList lines{QStringLiteral("Estimativa pela reta ") + LineEquation(fit) + QLatin1Char(':'),
-                      QStringLiteral("para x = ") + FloatToStr(x) + QStringLiteral(", ŷ = ") + FloatToStr(y)};
+    QStringList lines{QStringLiteral("Estimativa pela reta de regressão:"), QStringLiteral("x = ") + FloatToStr(x),
+                      QStringLiteral("ŷ = ") + FloatToStr(y)};
     if (Extrapolates(fit, x))
         lines << QStringLiteral("Atenção: x está fora de [") + FloatToStr(fit.minX) + QStringLiteral("; ")
                 + FloatToStr(fit.maxX) + QStringLiteral("],")
-              << QStringLiteral("o intervalo dos x observados: é uma")
-              << QStringLiteral("extrapolação, pouco fiável.");
+              << QStringLiteral("o intervalo dos x observados:")
+              << QStringLiteral("é uma extrapolação, pouco fiável.");
     lines << QString();
     return lines;
 }

@@ -37,11 +37,15 @@ std::optional<LinearRegression> FitRegression(const QStringList &xs, const QStri
 
 // The panel's account of a line, one figure a line, in general number text.
 QStringList RegressionLines(const LinearRegression &fit);
+// "(5,5; 9,35)": the coordinates parted by a semicolon, the comma being the
+// decimal one.
+QString CentreOfGravityText(const LinearRegression &fit);
 // "y = 2 x + 1", "y = -0,5 x - 3", "y = 4 x".
 QString LineEquation(const LinearRegression &fit);
 // r in words: its sign and its band by |r| as shown (15 digits): perfeita
 // at 1, forte from 0,8, moderada from 0,5, fraca below, nula at 0.
-QString CorrelationInWords(Extended r);
+// In two lines but for "nula".
+QStringList CorrelationInWords(Extended r);
 
 // ŷ = a x + b; beyond the double range raises FloatError (Overflow).
 Extended EstimateY(const LinearRegression &fit, Extended x);
@@ -52,9 +56,9 @@ bool Extrapolates(const LinearRegression &fit, Extended x);
 QStringList EstimateLines(const LinearRegression &fit, Extended x, Extended y);
 
 // The estimate's refusals.
-inline const QStringList NoLineYetLines{QStringLiteral("Não há reta de regressão calculada para"),
-                                        QStringLiteral("a tabela tal como está: use primeiro"),
-                                        QStringLiteral("\"Correlação e reta de regressão\".")};
+inline const QStringList NoLineYetLines{QStringLiteral("Sem reta de regressão para a tabela"),
+                                        QStringLiteral("tal como está: calcule-a primeiro"),
+                                        QStringLiteral("(Correlação e reta de regressão).")};
 inline const QStringList NoNumberShownLines{QStringLiteral("O visor não mostra um número para x.")};
 
 } // namespace numivo

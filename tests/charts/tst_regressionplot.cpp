@@ -189,7 +189,7 @@ private slots:
         const Outcome outcome = Plot(List({"1", "2", "3", "4", "5"}), List({"2", "4", "5", "4", "5"}));
         LinearRegression fit = *outcome.result.fit;
         const QStringList expected = QStringList{QStringLiteral("beep")} + RegressionLines(fit)
-            + List({"No gráfico: a reta (azul) sobre a nuvem", "e o centro de gravidade (cruz vermelha).", ""})
+            + List({"No gráfico: a reta, a azul, e o", "centro de gravidade, a cruz vermelha.", ""})
             + CoordinatesHint(0);
         QCOMPARE(outcome.events, expected);
         QCOMPARE(outcome.result.chart.description,
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QStringList, note);
         const Outcome outcome = Plot(xs, ys);
         QVERIFY(outcome.result.chart.drawn());
-        const qsizetype at = outcome.events.indexOf(QStringLiteral("e o centro de gravidade (cruz vermelha)."));
+        const qsizetype at = outcome.events.indexOf(QStringLiteral("centro de gravidade, a cruz vermelha."));
         QVERIFY(at > 0);
         QCOMPARE(outcome.events.mid(at + 1, note.size() + 1), note + QStringList{QString()});
     }
@@ -270,14 +270,14 @@ private slots:
                                    << List({"beep", "São precisos, pelo menos, dois pontos",
                                             "para calcular a reta de regressão."});
         QTest::newRow("all x equal") << List({"3", "3"}) << List({"1", "2"}) << "110"
-                                     << List({"beep", "Todos os valores de x são iguais a 3:",
-                                              "não há reta y = a x + b (os pontos estão",
-                                              "na reta vertical x = 3)."});
+                                     << List({"beep", "Todos os x são iguais a 3:",
+                                              "não há reta y = a x + b (os pontos",
+                                              "estão na reta vertical x = 3)."});
         QTest::newRow("all y equal") << List({"1", "2"}) << List({"4,5", "4,5"}) << "110"
-                                     << List({"beep", "Todos os valores de y são iguais a 4,5:",
+                                     << List({"beep", "Todos os y são iguais a 4,5:",
                                               "a reta de regressão é y = 4,5,",
-                                              "mas o coeficiente de correlação r não",
-                                              "está definido (o desvio padrão de y é 0)."});
+                                              "mas o coeficiente de correlação r",
+                                              "não está definido (sy = 0)."});
     }
     void refusals()
     {

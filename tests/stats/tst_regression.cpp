@@ -127,7 +127,7 @@ private slots:
                                    FloatToStr(fit.sdY),   FloatToStr(fit.r),     FloatToStr(fit.r2),
                                    FloatToStr(fit.a),     FloatToStr(fit.b)};
         QCOMPARE(computed, figures);
-        QCOMPARE(CorrelationInWords(fit.r), words);
+        QCOMPARE(CorrelationInWords(fit.r).join(u' '), words);
     }
 
     void panelLines()
@@ -141,15 +141,18 @@ private slots:
                  QStringList({QStringLiteral("----------------------------------------------------"),
                               QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:"), QStringLiteral("n = 5"),
                               QStringLiteral("x̄ = 3"), QStringLiteral("ȳ = 4"),
-                              QStringLiteral("Centro de gravidade (x̄; ȳ) = (3; 4)"),
-                              QStringLiteral("sx = 1,58113883008419 (desvio padrão de x)"),
-                              QStringLiteral("sy = 1,22474487139159 (desvio padrão de y)"),
+                              QStringLiteral("Centro de gravidade (x̄; ȳ):"), QStringLiteral("(3; 4)"),
+                              QStringLiteral("Desvios padrão (divisor n - 1):"),
+                              QStringLiteral("sx = 1,58113883008419"), QStringLiteral("sy = 1,22474487139159"),
                               QStringLiteral("r = 0,774596669241483"), QStringLiteral("r² = 0,6"),
-                              QStringLiteral("Reta de regressão: y = 0,6 x + 2,2"), QStringLiteral("a = 0,6"),
-                              QStringLiteral("b = 2,2"),
-                              QStringLiteral("Correlação linear positiva moderada (0,5 ≤ |r| < 0,8)."),
-                              QStringLiteral("Mínimos quadrados: a = r·sy/sx e"),
-                              QStringLiteral("b = ȳ - a·x̄ (sx, sy com divisor n - 1).")}));
+                              QStringLiteral("Reta de regressão:"), QStringLiteral("y = 0,6 x + 2,2"),
+                              QStringLiteral("a = 0,6"), QStringLiteral("b = 2,2"),
+                              QStringLiteral("Correlação linear positiva moderada"),
+                              QStringLiteral("(0,5 ≤ |r| < 0,8)."), QStringLiteral("Mínimos quadrados: a = r·sy/sx"),
+                              QStringLiteral("e b = ȳ - a·x̄.")}));
+        // Every line fits the narrow panel.
+        for (const QString &line : RegressionLines(*fit).mid(1))
+            QVERIFY2(line.size() <= 38, qPrintable(line));
     }
 
     void lineEquation_data()
@@ -191,7 +194,7 @@ private slots:
     {
         QFETCH(QString, r);
         QFETCH(QString, words);
-        QCOMPARE(CorrelationInWords(StrToFloat(r)), words);
+        QCOMPARE(CorrelationInWords(StrToFloat(r)).join(u' '), words);
     }
 
     // Against the exact solution of the reference table, as the certified
@@ -274,22 +277,22 @@ private slots:
                                    << Numbers({"beep", "São precisos, pelo menos, dois pontos",
                                                "para calcular a reta de regressão."});
         QTest::newRow("all x equal") << Numbers({"2,5", "2,5", "2,5"}) << Numbers({"1", "2", "3"})
-                                     << Numbers({"beep", "Todos os valores de x são iguais a 2,5:",
-                                                 "não há reta y = a x + b (os pontos estão",
-                                                 "na reta vertical x = 2,5)."});
+                                     << Numbers({"beep", "Todos os x são iguais a 2,5:",
+                                                 "não há reta y = a x + b (os pontos",
+                                                 "estão na reta vertical x = 2,5)."});
         QTest::newRow("all y equal") << Numbers({"1", "2", "3"}) << Numbers({"-4", "-4", "-4"})
-                                     << Numbers({"beep", "Todos os valores de y são iguais a -4:",
+                                     << Numbers({"beep", "Todos os y são iguais a -4:",
                                                  "a reta de regressão é y = -4,",
-                                                 "mas o coeficiente de correlação r não",
-                                                 "está definido (o desvio padrão de y é 0)."});
+                                                 "mas o coeficiente de correlação r",
+                                                 "não está definido (sy = 0)."});
         QTest::newRow("both equal: no line at all")
             << Numbers({"7", "7"}) << Numbers({"1", "1"})
-            << Numbers({"beep", "Todos os valores de x são iguais a 7:", "não há reta y = a x + b (os pontos estão",
-                        "na reta vertical x = 7)."});
+            << Numbers({"beep", "Todos os x são iguais a 7:", "não há reta y = a x + b (os pontos",
+                        "estão na reta vertical x = 7)."});
         QTest::newRow("zeros of both signs are equal")
             << Numbers({"0", "-0"}) << Numbers({"1", "2"})
-            << Numbers({"beep", "Todos os valores de x são iguais a 0:", "não há reta y = a x + b (os pontos estão",
-                        "na reta vertical x = 0)."});
+            << Numbers({"beep", "Todos os x são iguais a 0:", "não há reta y = a x + b (os pontos",
+                        "estão na reta vertical x = 0)."});
     }
     void refusals()
     {
@@ -332,22 +335,19 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QStringList>("lines");
         // y = 0,6 x + 2,2 over x from 1 to 5.
-        const QString header = QStringLiteral("Estimativa pela reta y = 0,6 x + 2,2:");
-        QTest::newRow("inside") << "2,5" << "3,7"
-                                << QStringList{header, QStringLiteral("para x = 2,5, ŷ = 3,7"), QString()};
-        QTest::newRow("at the smallest x") << "1" << "2,8"
-                                           << QStringList{header, QStringLiteral("para x = 1, ŷ = 2,8"), QString()};
-        QTest::newRow("at the largest x") << "5" << "5,2"
-                                          << QStringList{header, QStringLiteral("para x = 5, ŷ = 5,2"), QString()};
+        const QString header = QStringLiteral("Estimativa pela reta de regressão:");
+        auto lines = [&header](const char *x, const char *y) {
+            return QStringList{header, QStringLiteral("x = ") + QLatin1String(x),
+                               QStringLiteral("ŷ = ") + QString::fromUtf8(y)};
+        };
         const QStringList warning{QStringLiteral("Atenção: x está fora de [1; 5],"),
-                                  QStringLiteral("o intervalo dos x observados: é uma"),
-                                  QStringLiteral("extrapolação, pouco fiável.")};
-        QTest::newRow("beyond") << "10" << "8,2"
-                                << QStringList{header, QStringLiteral("para x = 10, ŷ = 8,2")} + warning
-                + QStringList{QString()};
-        QTest::newRow("below") << "-3" << "0,4"
-                               << QStringList{header, QStringLiteral("para x = -3, ŷ = 0,4")} + warning
-                + QStringList{QString()};
+                                  QStringLiteral("o intervalo dos x observados:"),
+                                  QStringLiteral("é uma extrapolação, pouco fiável.")};
+        QTest::newRow("inside") << "2,5" << "3,7" << lines("2,5", "3,7") + QStringList{QString()};
+        QTest::newRow("at the smallest x") << "1" << "2,8" << lines("1", "2,8") + QStringList{QString()};
+        QTest::newRow("at the largest x") << "5" << "5,2" << lines("5", "5,2") + QStringList{QString()};
+        QTest::newRow("beyond") << "10" << "8,2" << lines("10", "8,2") + warning + QStringList{QString()};
+        QTest::newRow("below") << "-3" << "0,4" << lines("-3", "0,4") + warning + QStringList{QString()};
     }
     void estimate()
     {
