@@ -41,6 +41,13 @@ BoxPlotScale BoxPlotScaleFor(Extended lo, Extended hi, int left, int right)
     scale.step = step;
     scale.first = std::floor(lo / step) * step;
     scale.last = std::ceil(hi / step) * step;
+    // Values whose spread is near the last digit they hold: five equal steps.
+    const Extended steps = (scale.last - scale.first) / step;
+    if (!(steps >= 1 && steps <= 12)) {
+        scale.first = lo;
+        scale.last = hi;
+        scale.step = (hi - lo) / 5;
+    }
     scale.left = left;
     scale.right = right;
     return scale;

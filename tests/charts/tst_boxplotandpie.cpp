@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("negative") << -7.0 << 3.0 << "-8 4 2";
         QTest::newRow("one value") << 5.0 << 5.0 << "4 6 0,5";
         QTest::newRow("one large value") << 1000.0 << 1000.0 << "900 1100 50";
+        QTest::newRow("large and close") << 1e20 << 1.0000000000000002e20 << "1E20 1E20 5000";
     }
     void scale()
     {
