@@ -1,7 +1,7 @@
 // The line chart, the scatter plot and the coordinates toggle in the real
 // main window: buttons, the pop-up item's caption and state, LastChart, the
 // picture shown and the panel's lines.
-#include "../WindowFixture.h"
+#include "PointChartWindow.h"
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
 #include "ui/window/Calculad.h"
@@ -14,18 +14,12 @@
 #include <QTest>
 
 using namespace numivo;
+using namespace pointchartwindow;
 
 namespace {
 
-const QString OfferWith = QStringLiteral("&Gráfico com coordenadas");
-const QString OfferWithout = QStringLiteral("&Gráfico sem coordenadas");
 const QString EmptyLine = QStringLiteral("A coluna seleccionada tem que ter, pelo menos, uma entrada.");
 
-// Takes beeps and lines nowhere: for the pictures the window is compared with.
-struct Nowhere : Beeper, InfoPanel {
-    void beep() override {}
-    void appendLine(const QString &) override {}
-};
 
 } // namespace
 
@@ -36,11 +30,7 @@ private:
     WindowFixture fixture;
     std::unique_ptr<TForm1> &form = fixture.window;
 
-    void fillColumn(int column, const QStringList &values)
-    {
-        for (int r = 1; r <= DataRows; ++r)
-            form->table.setCell(column, r, r <= values.size() ? values[r - 1] : QString());
-    }
+    void fillColumn(int column, const QStringList &values) { FillColumn(*form, column, values); }
     void tick(bool one, bool two, bool three)
     {
         form->CheckBox1->setChecked(one);

@@ -1,7 +1,7 @@
 // Correlation and the regression line in the real main window: the
 // "Análise" menu and its two items, the picture and its description, the
 // coordinates toggle, the estimate on the display and its refusals.
-#include "../WindowFixture.h"
+#include "PointChartWindow.h"
 #include "charts/RegressionPlot.h"
 #include "stats/Regression.h"
 #include "ui/widgets/ChartImage.h"
@@ -15,18 +15,7 @@
 #include <QTest>
 
 using namespace numivo;
-
-namespace {
-
-const QString OfferWith = QStringLiteral("&Gráfico com coordenadas");
-const QString OfferWithout = QStringLiteral("&Gráfico sem coordenadas");
-
-struct Nowhere : Beeper, InfoPanel {
-    void beep() override {}
-    void appendLine(const QString &) override {}
-};
-
-} // namespace
+using namespace pointchartwindow;
 
 class TestRegressionWindow : public QObject {
     Q_OBJECT
@@ -35,11 +24,7 @@ private:
     WindowFixture fixture;
     std::unique_ptr<TForm1> &form = fixture.window;
 
-    void fillColumn(int column, const QStringList &values)
-    {
-        for (int r = 1; r <= DataRows; ++r)
-            form->table.setCell(column, r, r <= values.size() ? values[r - 1] : QString());
-    }
+    void fillColumn(int column, const QStringList &values) { FillColumn(*form, column, values); }
     QStringList panelLines() const { return form->RichEdit1->toPlainText().split(QLatin1Char('\n')); }
     QImage expected(int withCoordinates)
     {
@@ -56,6 +41,16 @@ private:
         form->RefreshDisplay();
     }
     void correlate() { form->Correlaoeretaderegresso1->trigger(); }
+    // The default error report that `act` ends in, closed.
+    SeenBox ReportOf(const std::function<void()> &act)
+    {
+        SeenBox seen;
+        CloseNextBox(seen);
+        act();
+        if (!QTest::qWaitFor([&seen] { return seen.seen; }))
+            qWarning("no error report");
+        return seen;
+    }
     void estimateY() { form->Estimaryparaoxdovisor1->trigger(); }
 
 private slots:
@@ -266,10 +261,8 @@ private slots:
 
         fillColumn(1, {"1E-4000", "2E-4000"});
         const QStringList lines = panelLines();
-        SeenBox seen;
-        CloseNextBox(seen);
-        correlate();
-        QTRY_VERIFY(seen.seen);
+        const SeenBox seen = ReportOf([this] { correlate(); });
+        QVERIFY(seen.seen);
         QCOMPARE(seen.title, QStringLiteral("Calculadora"));
         QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
         QCOMPARE(panelLines(), lines);
@@ -285,10 +278,8 @@ private slots:
         form->calculator().ProcessKey(Key::Redraw);
         form->RefreshDisplay();
         const QStringList lines = panelLines();
-        SeenBox seen;
-        CloseNextBox(seen);
-        estimateY();
-        QTRY_VERIFY(seen.seen);
+        const SeenBox seen = ReportOf([this] { estimateY(); });
+        QVERIFY(seen.seen);
         QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
         QCOMPARE(panelLines(), lines);
         QCOMPARE(form->calculator().state().EntryText, QStringLiteral("1E309"));
