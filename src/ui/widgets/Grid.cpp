@@ -1,10 +1,12 @@
 #include "ui/widgets/Grid.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/MenuKey.h"
+#include "table/PasteBlock.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -346,6 +348,11 @@ void TDataGrid::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Copy)) {
         event->accept();
         emit copyKeyPressed();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) && !numivo::IsSingleValue(QGuiApplication::clipboard()->text())) {
+        event->accept();
+        emit pasteKeyPressed();
         return;
     }
     // GridKeyDown: Enter reaching the grid itself moves one row down.

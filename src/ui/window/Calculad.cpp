@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     CreateChartControls();
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
     CreateStatsControls();
+    CreateExchangeControls();
     m_graphicFocus = CheckBox1;
 
     move(74, 153);
@@ -537,6 +538,7 @@ void TForm1::EnterMode(bool graphic)
     GridHasFocus = graphic ? 1 : 0;
     for (QAction *action : {Novo1, Abrir1, Gravar1, Imprimir1, Nomearcolunas1})
         action->setEnabled(graphic);
+    ShowExchangeItems(graphic);
 }
 
 void TForm1::SpeedButton19Click() { EnterMode(GraphicMode == 0); }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,9 @@ struct ChartResult;
 struct StatResult;
 struct RegressionChart;
 enum class QuartileRule;
+struct PasteBlock;
+struct DataFileContents;
+class ChartDrawing;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -231,6 +235,38 @@ public:
     // the columns are then refused.
     void DrawRegression(int WithCoordinates);
 
+    // ---- exchange with spreadsheets and documents (Calculad_exchange.cpp) ----
+    QAction *ImportarCSV1 = nullptr;      // "Importar CSV…" in Ficheiro, graphic mode only
+    QAction *ExportarCSV1 = nullptr;      // "Exportar CSV…"
+    QAction *Colar1 = nullptr;            // "Colar" in PopupMenu2
+    QAction *Gravargrficocomo1 = nullptr; // "Gravar gráfico como…" in PopupMenu1
+    QString CsvImportFileName; // remembered by the dialogs
+    QString CsvExportFileName;
+    QString ChartFileName;
+
+    // Creates the items and accepts dropped files; called once by the constructor.
+    void CreateExchangeControls();
+    // The items that only the graphic mode shows.
+    void ShowExchangeItems(bool graphic);
+    void Colar1Click();
+    void ImportarCSV1Click();
+    void ExportarCSV1Click();
+    void Gravargrficocomo1Click();
+    // The one place a pasted block changes the table: the block's cells with
+    // its top-left one at (column, row), which PasteRefusal has let through.
+    void ApplyPastedBlock(const numivo::PasteBlock &block, int column, int row);
+    // The one place an imported file replaces the table, after it was read
+    // and checked in full, as "Abrir" replaces it.
+    void ApplyImportedTable(const numivo::DataFileContents &contents, const QString &path);
+    void ImportNamedCsvFile(const QString &path);
+    // A file dropped on the window: a data file or a CSV file opens, in the
+    // graphic mode; anything else is refused with a panel line.
+    void DropFiles(const QList<QUrl> &urls);
+    // The drawing of the chart on screen, for its SVG file; the key is the
+    // picture's, so a picture set another way is not taken for it.
+    std::shared_ptr<const numivo::ChartDrawing> ChartDrawing;
+    qint64 ChartDrawingKey = 0;
+
     // ---- statistics (Calculad_stats.cpp) ----
     qint8 ColumnChoice = 0; // column of the one-column standard deviation
     // Connects the statistics buttons and the totals item; called once by the constructor.
@@ -313,3 +349,10 @@ private:
 };
 
 extern TForm1 *Form1;
+
+namespace numivo::ui {
+// The file dialogs of the exchange commands; a test puts its own in place.
+enum class ExchangeFile { ImportCsv, ExportCsv, Chart };
+using ExchangeFileChooser = std::function<QString(QWidget *parent, ExchangeFile kind, const QString &lastName)>;
+extern ExchangeFileChooser ChooseExchangeFileName;
+} // namespace numivo::ui

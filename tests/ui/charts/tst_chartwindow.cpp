@@ -72,7 +72,7 @@ private slots:
     {
         TForm1 &w = *f.window;
         const QList<QAction *> items = w.PopupMenu1->actions();
-        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.size(), 4);
         QCOMPARE(items[0], w.Copiarogrficoparaoclipboard1);
         QCOMPARE(items[0]->objectName(), "Copiarogrficoparaoclipboard1");
         QCOMPARE(items[0]->text(), "&Copiar o gráfico para o 'Clipboard'");
@@ -82,6 +82,9 @@ private slots:
         QCOMPARE(items[2]->objectName(), "Grficocomcoordenadas1");
         QCOMPARE(items[2]->text(), "&Gráfico com coordenadas");
         QVERIFY(!items[2]->isEnabled());
+        // Saving the chart comes after the menu's own items.
+        QCOMPARE(items[3]->objectName(), "Gravargrficocomo1");
+        QCOMPARE(items[3]->text(), "Gra&var gráfico como…");
     }
 
     void barChartFromTheWindow()

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(grid()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Coluna 3"));
         QCOMPARE(grid()->model()->headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
         const QList<QAction *> items = form->PopupMenu2->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 5);
         QCOMPARE(items[0], form->Copiarvaloresparaoclipboard1);
         QCOMPARE(items[0]->text(), QStringLiteral("&Repor os últimos valores"));
         QVERIFY(!items[0]->isEnabled());
@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(items[3], form->Somadascolunas1);
         QCOMPARE(items[3]->text(), QStringLiteral("&Soma das colunas"));
         QVERIFY(!items[3]->isVisible());
+        // Pasting comes after the menu's own items.
+        QCOMPARE(items[4], form->Colar1);
+        QCOMPARE(items[4]->text(), QStringLiteral("C&olar"));
     }
 
     void typingGoesToTheGridNotTheCalculator()

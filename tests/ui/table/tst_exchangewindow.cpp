@@ -1,0 +1,336 @@
+// Exchange with spreadsheets and documents in a real main window: the items
+// where they belong, a block pasted with Ctrl+V or "Colar", CSV files in and
+// out, the chart saved as PNG or SVG, files dropped on the window.
+#include "../WindowFixture.h"
+#include "table/CsvFile.h"
+#include "table/DataFile.h"
+#include "ui/widgets/Grid.h"
+#include "ui/window/Calculad.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+using numivo::ui::ChooseExchangeFileName;
+using numivo::ui::ExchangeFile;
+using numivo::ui::ExchangeFileChooser;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The mnemonic letters of a menu's items, lower case.
+QStringList Mnemonics(const QMenu *menu)
+{
+    QStringList letters;
+    for (const QAction *action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype at = text.indexOf(u'&');
+        if (action->isVisible() && at >= 0 && at + 1 < text.size())
+            letters << text.mid(at + 1, 1).toLower();
+    }
+    return letters;
+}
+
+} // namespace
+
+class TestExchangeWindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList chooserCalls;
+    QString chosenPath;
+    const ExchangeFileChooser defaultChooser = ChooseExchangeFileName;
+
+    QString path(const QString &name) const { return folder->filePath(name); }
+    // The panel's text with its lines joined, as the messages are worded.
+    QString panel() const { return form->RichEdit1->toPlainText().replace(u'\n', u' '); }
+    int longestPanelLine() const
+    {
+        int longest = 0;
+        for (const QString &line : form->RichEdit1->toPlainText().split(u'\n'))
+            longest = std::max(longest, int(line.size()));
+        return longest;
+    }
+    void focusCell(int column, int row)
+    {
+        form->Grid->setFocus();
+        form->Grid->setCurrentCell(column, row);
+    }
+    void drop(const QString &file)
+    {
+        auto *data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(file)});
+        const QPoint at(40, 40);
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.get(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QCoreApplication::processEvents();
+        delete data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ChooseExchangeFileName = [this](QWidget *, ExchangeFile kind, const QString &last) {
+            const char *names[] = {"import", "export", "chart"};
+            chooserCalls << QString::fromLatin1(names[int(kind)]) + u'|' + last;
+            return chosenPath;
+        };
+    }
+    void cleanupTestCase() { ChooseExchangeFileName = defaultChooser; }
+
+    void init()
+    {
+        chooserCalls.clear();
+        chosenPath.clear();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+    }
+    void cleanup() { fixture.close(); }
+
+    // "Importar CSV…" and "Exportar CSV…" after "Gravar", shown in the
+    // graphic mode only; "Colar" and "Gravar gráfico como…" after the menus'
+    // own items; no mnemonic twice in a menu.
+    void itemsWhereTheyBelong()
+    {
+        const QList<QAction *> file = form->Ficheiro1->actions();
+        const qsizetype save = file.indexOf(form->Gravar1);
+        QCOMPARE(file.value(save + 1), form->ImportarCSV1);
+        QCOMPARE(file.value(save + 2), form->ExportarCSV1);
+        QCOMPARE(file.value(save + 3), form->Imprimir1);
+        QVERIFY(form->ImportarCSV1->isVisible() && form->ExportarCSV1->isVisible());
+        const QStringList fileLetters = Mnemonics(form->Ficheiro1);
+        QCOMPARE(QSet<QString>(fileLetters.begin(), fileLetters.end()).size(), fileLetters.size());
+        QVERIFY(!fileLetters.contains(u"e") && !fileLetters.contains(u"c"));
+
+        QCOMPARE(form->PopupMenu2->actions().last(), form->Colar1);
+        QCOMPARE(form->PopupMenu2->actions().indexOf(form->Colar1), 4);
+        QCOMPARE(form->PopupMenu1->actions().last(), form->Gravargrficocomo1);
+        QCOMPARE(form->PopupMenu1->actions().indexOf(form->Gravargrficocomo1), 3);
+        for (const QMenu *menu : {form->PopupMenu1, form->PopupMenu2}) {
+            QStringList letters = Mnemonics(menu);
+            letters.removeAll(u"s"); // the invisible "Soma das colunas"
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        }
+
+        form->Standard1Click();
+        QVERIFY(!form->ImportarCSV1->isVisible() && !form->ExportarCSV1->isVisible());
+        form->Grfica1Click();
+        QVERIFY(form->ImportarCSV1->isVisible());
+    }
+
+    void ctrlVPastesABlock()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1.5\t2\n1,234.5\tAna\n"));
+        focusCell(2, 3);
+        QTest::keyClick(form->Grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->table.cell(2, 3), QStringLiteral("1,5"));
+        QCOMPARE(form->table.cell(3, 3), QStringLiteral("2"));
+        QCOMPARE(form->table.cell(2, 4), QStringLiteral("1234,5"));
+        QCOMPARE(form->table.cell(3, 4), QStringLiteral("Ana"));
+        QCOMPARE(fixture.beeper.count, 0);
+    }
+
+    void aBlockThatDoesNotFitIsRefused()
+    {
+        form->table.setCell(3, 3, QStringLiteral("9"));
+        const QVector<QString> before = form->table.cells();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
+        focusCell(3, 3);
+        form->Colar1->trigger();
+        QCOMPARE(form->table.cells(), before);
+        QCOMPARE(fixture.beeper.count, 1);
+        QVERIFY2(panel().endsWith(QStringLiteral("O texto a colar tem 2 linhas e 2 colunas, mas a partir da linha 3 "
+                                                 "da coluna 3 só há lugar para 198 linhas e 1 coluna.")),
+                 qPrintable(panel()));
+        // In lines as narrow as the panel's others.
+        QVERIFY(longestPanelLine() <= 36);
+    }
+
+    // One value goes into the cell editor, as typing would.
+    void oneValueGoesToTheCellEditor()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("12,5\n"));
+        focusCell(1, 2);
+        form->Colar1->trigger();
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("12,5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("12,5"));
+    }
+
+    // The table's own copy pastes its cells, not its titles line.
+    void ownCopyPastesWithoutTitles()
+    {
+        form->table.setCell(1, 1, QStringLiteral("1,5"));
+        form->table.setCell(1, 2, QStringLiteral("2"));
+        form->Grid->setFocus();
+        form->Grid->setCurrentCell(1, 1);
+        QTest::keyClick(form->Grid, Qt::Key_Down, Qt::ShiftModifier);
+        form->CopiarparaoClipboard1->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Coluna 1\t\n1,5\t\n2\t\n"));
+        focusCell(3, 10);
+        QTest::keyClick(form->Grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->table.cell(3, 10), QStringLiteral("1,5"));
+        QCOMPARE(form->table.cell(3, 11), QStringLiteral("2"));
+        QCOMPARE(form->table.cell(3, 12), QString());
+    }
+
+    void importReplacesTheTable()
+    {
+        form->table.setCell(2, 50, QStringLiteral("velho"));
+        const QString file = path(QStringLiteral("turma.csv"));
+        WriteAll(file, "\xEF\xBB\xBFNome;Nota;Faltas\r\n\"Silva; Ana\";12,5;0\r\nRui;9,75;2\r\n");
+        chosenPath = file;
+        form->ImportarCSV1->trigger();
+        QCOMPARE(chooserCalls, QStringList{QStringLiteral("import|")});
+        QCOMPARE(form->table.cell(1, 0), QStringLiteral("Nome"));
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("Silva; Ana"));
+        QCOMPARE(form->table.cell(2, 2), QStringLiteral("9,75"));
+        QCOMPARE(form->table.cell(2, 50), QString());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - turma.csv"));
+        form->ImportarCSV1->trigger();
+        QCOMPARE(chooserCalls.last(), QStringLiteral("import|") + file);
+    }
+
+    // The refusal is a box naming the row and the column; nothing changes.
+    void importRefusalIsABox()
+    {
+        form->table.setCell(1, 1, QStringLiteral("7"));
+        const QVector<QString> before = form->table.cells();
+        const QString file = path(QStringLiteral("largo.csv"));
+        WriteAll(file, "a;b;c;d\r\n1;2;3;4\r\n");
+        chosenPath = file;
+        SeenBox box;
+        CloseNextBox(box);
+        form->ImportarCSV1->trigger();
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.title, ApplicationTitle);
+        QCOMPARE(box.text, QStringLiteral("O ficheiro 'largo.csv' não cabe na tabela: a linha 1, coluna 4 tem um "
+                                          "valor e a tabela tem 3 colunas."));
+        QCOMPARE(form->table.cells(), before);
+        QCOMPARE(form->windowTitle(), numivo::MainCaption);
+    }
+
+    void exportWritesForSpreadsheets()
+    {
+        form->table.setCell(1, 1, QStringLiteral("1,5"));
+        form->table.setCell(2, 2, QStringLiteral("Ana"));
+        chosenPath = path(QStringLiteral("saida.csv"));
+        form->ExportarCSV1->trigger();
+        QCOMPARE(ReadAll(chosenPath),
+                 QByteArray("\xEF\xBB\xBF" "Coluna 1;Coluna 2;Coluna 3\r\n1,5;;\r\n;Ana;\r\n"));
+        QCOMPARE(form->windowTitle(), numivo::MainCaption);
+        // And back in, the same table.
+        const QVector<QString> before = form->table.cells();
+        form->table.setCell(1, 1, QString());
+        chosenPath = path(QStringLiteral("saida.csv"));
+        form->ImportarCSV1->trigger();
+        QCOMPARE(form->table.cells(), before);
+    }
+
+    void chartSavedAsPngAndSvg()
+    {
+        // Empty picture: nothing to save.
+        form->PopupMenu1->popup(form->mapToGlobal(QPoint(250, 250)));
+        QVERIFY(!form->Gravargrficocomo1->isEnabled());
+        form->PopupMenu1->hide();
+
+        for (int r = 1; r <= 5; ++r)
+            form->table.setCell(1, r, QString::number(r % 3));
+        form->CheckBox1->setChecked(true);
+        fixture.click(QStringLiteral("SpeedButton31"));
+        QVERIFY(!form->Image1->isEmpty());
+        form->PopupMenu1->popup(form->mapToGlobal(QPoint(250, 250)));
+        QVERIFY(form->Gravargrficocomo1->isEnabled());
+        form->PopupMenu1->hide();
+
+        chosenPath = path(QStringLiteral("barras.png"));
+        form->Gravargrficocomo1->trigger();
+        QImage png;
+        QVERIFY(png.load(chosenPath));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), form->Image1->picture().convertToFormat(QImage::Format_RGB32));
+
+        chosenPath = path(QStringLiteral("barras.svg"));
+        form->Gravargrficocomo1->trigger();
+        QCOMPARE(chooserCalls.last(), QStringLiteral("chart|") + path(QStringLiteral("barras.png")));
+        QSvgRenderer svg(chosenPath);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox().size(), form->Image1->picture().size());
+        QVERIFY(!ReadAll(chosenPath).contains("<image")); // drawn as shapes
+    }
+
+    void droppedFilesOpen()
+    {
+        const QString csv = path(QStringLiteral("notas.csv"));
+        WriteAll(csv, "Nota\r\n14\r\n");
+        form->Standard1Click();
+        drop(csv);
+        QCOMPARE(form->GraphicMode, quint8(1));
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("14"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - notas.csv"));
+
+        numivo::DataTable saved;
+        saved.writeHeadings();
+        saved.setCell(3, 3, QStringLiteral("3,5"));
+        const QString imp = path(QStringLiteral("dados.imp"));
+        numivo::SaveDataFile(saved, imp);
+        form->Standard1Click();
+        drop(imp);
+        QCOMPARE(form->GraphicMode, quint8(1));
+        QCOMPARE(form->table.cell(3, 3), QStringLiteral("3,5"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - dados.imp"));
+    }
+
+    void otherDroppedFilesAreRefused()
+    {
+        const QString pdf = path(QStringLiteral("relatório.pdf"));
+        WriteAll(pdf, "%PDF-1.4\n");
+        const QVector<QString> before = form->table.cells();
+        const QString title = form->windowTitle();
+        drop(pdf);
+        QCOMPARE(form->table.cells(), before);
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(fixture.beeper.count, 1);
+        QVERIFY2(panel().endsWith(QStringLiteral("O ficheiro 'relatório.pdf' não foi aberto: só se abrem ficheiros "
+                                                 "de dados (.imp) e ficheiros CSV (.csv).")),
+                 qPrintable(panel()));
+        form->Standard1Click();
+        drop(pdf);
+        QCOMPARE(form->GraphicMode, quint8(0));
+    }
+};
+
+QTEST_MAIN(TestExchangeWindow)
+#include "tst_exchangewindow.moc"
