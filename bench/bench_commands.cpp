@@ -252,23 +252,6 @@ void RegressionCentred(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return Regression(q, {true, false, true}); });
 }
-// The first drawing as the menu command makes it, without the points'
-// coordinates: each run on a thread of its own, whose store of drawn labels
-// starts empty; the thread's start is not timed.
-void RegressionCold(benchmark::State &state)
-{
-    for (auto _ : state) {
-        double seconds = 0;
-        std::thread([&seconds] {
-            Quiet quiet;
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(Regression(quiet, {true, true, false}, 0).picture);
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }).join();
-        state.SetIterationTime(seconds);
-    }
-}
-
 // Three boxes on one scale; the pie of 200 categories, and weighted.
 void BoxPlotThreeColumns(benchmark::State &state)
 {
@@ -310,6 +293,12 @@ void BoxPlotCold(benchmark::State &state)
 void PieChartCold(benchmark::State &state)
 {
     FirstDrawing(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); });
+}
+// The regression chart as the menu command first draws it, without the
+// points' coordinates.
+void RegressionCold(benchmark::State &state)
+{
+    FirstDrawing(state, [](Quiet &q) { return Regression(q, {true, true, false}, 0); });
 }
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
