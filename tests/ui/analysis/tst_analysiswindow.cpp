@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,6 +165,19 @@ private slots:
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         QVERIFY(panel().contains(QStringLiteral("Azul\t2\t66,7\t2\t66,7\nVerde\t1\t33,3\t3\t100,0")));
+        // The tab stops leave room for the widest cell, in the panel's font.
+        const QFontMetrics metrics(form->RichEdit1->font());
+        QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Verde")));
+        const qreal narrow = form->RichEdit1->tabStopDistance();
+        fill(1, {"Vermelho escarlate", "Azul", "Azul"});
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Vermelho escarlate")));
+        // Never narrower again: the tables above stay in line.
+        fill(1, {"a", "b"});
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        QVERIFY(form->RichEdit1->tabStopDistance() > narrow);
         form->RichEdit1->selectAll();
         form->RichEdit1->copy();
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("xi\tni\tfi (%)\tNi\tFi (%)")));
