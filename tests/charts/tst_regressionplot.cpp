@@ -2,6 +2,7 @@
 // worked by hand from the layouts' scales, clipping at the frame, the centre
 // of gravity, the panel and the refusals.
 #include "ChartTesting.h"
+#include "charts/ChartDrawing.h"
 #include "charts/RegressionPlot.h"
 #include "charts/ScatterPlot.h"
 #include "core/Errors.h"
@@ -152,6 +153,17 @@ private slots:
                 if (At(image, x, y) != At(outcome.scatter, x, y))
                     QVERIFY2(At(image, x, y) == (Blue & 0xFFFFFF) || At(image, x, y) == (Red & 0xFFFFFF),
                              qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    // The picture keeps the operations that drew it, for an SVG file: drawn
+    // again on a fresh bitmap they give the same pixels, line and cross included.
+    void keptDrawing()
+    {
+        const Outcome outcome = Plot(List({"-4", "-2", "1", "3"}), List({"-3", "-1", "2", "2"}), 1);
+        QVERIFY(outcome.result.chart.drawing);
+        ImageCanvas again(ChartSize.width(), ChartSize.height());
+        outcome.result.chart.drawing->replay(again);
+        QCOMPARE(FirstDifference(again.image(), outcome.result.chart.picture), QString());
     }
 
     // The line passes through the marker of every point lying on it.
