@@ -94,6 +94,8 @@ private slots:
     void resultsFitWithTheirExponent_data();
     void resultsFitWithTheirExponent();
     void resetKeepsCreditsStep();
+    void displayedNumber_data();
+    void displayedNumber();
 };
 
 void CalculatorTest::sequences_data()
@@ -407,6 +409,34 @@ void CalculatorTest::resetKeepsCreditsStep()
     QCOMPARE(describe(s), QStringLiteral("[||0|0|0|2||0,|]"));
     pressAll(calc, {"2", "+"});
     QCOMPARE(beeper.beeps, 1);
+}
+
+// The number on the lower line, as the estimate of y reads it.
+void CalculatorTest::displayedNumber_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("number"); // empty: none shown
+    QTest::newRow("nothing typed") << "C" << "0";
+    QTest::newRow("typed") << "1 . 5" << "1,5";
+    QTest::newRow("whole, with the display's comma") << "12" << "12";
+    QTest::newRow("sign changed") << "7 +-" << "-7";
+    QTest::newRow("a result with an exponent") << "R:1E20" << "1E20";
+    QTest::newRow("the lower line after =") << "2 x 3 =" << "3";
+    QTest::newRow("division by zero") << "1 ÷ 0 =" << "";
+}
+
+void CalculatorTest::displayedNumber()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, number);
+    FakeBeeper beeper;
+    FakePanel panel;
+    Calculator calc(beeper, panel);
+    pressAll(calc, keys.split(' '));
+    Extended value = 0;
+    QCOMPARE(calc.DisplayedNumber(value), !number.isEmpty());
+    if (!number.isEmpty())
+        QCOMPARE(FloatToStr(value), number);
 }
 
 QTEST_GUILESS_MAIN(CalculatorTest)
