@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -228,6 +229,13 @@ void TForm1::ApplyPastedBlock(const PasteBlock &block, int column, int row)
 {
     ApplyPasteBlock(table, block, column, row);
     Grid->setCurrentCell(column, row);
+    // The pasted cells stay selected, as in a spreadsheet, ready to be copied.
+    if (block.rows > 0 && block.columns > 0) {
+        const QAbstractItemModel *model = Grid->model();
+        Grid->selectionModel()->select(QItemSelection(model->index(row - 1, column - 1),
+                                                      model->index(row + block.rows - 2, column + block.columns - 2)),
+                                       QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void TForm1::ImportarCSV1Click()

@@ -159,6 +159,12 @@ private slots:
         QCOMPARE(form->table.cell(2, 4), QStringLiteral("1234,5"));
         QCOMPARE(form->table.cell(3, 4), QStringLiteral("Ana"));
         QCOMPARE(fixture.beeper.count, 0);
+        // The pasted cells are the selection, the current cell their first.
+        int left, top, right, bottom;
+        form->Grid->selection(left, top, right, bottom);
+        QCOMPARE(QList<int>({left, top, right, bottom}), QList<int>({2, 3, 3, 4}));
+        QCOMPARE(form->Grid->currentColumn(), 2);
+        QCOMPARE(form->Grid->currentRow(), 3);
     }
 
     void aBlockThatDoesNotFitIsRefused()
