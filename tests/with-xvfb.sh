@@ -15,4 +15,6 @@ if [ ! -s "$dir/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$dir/display")"
 export QT_QPA_PLATFORM=xcb
+# A data folder of its own: the program's recovery files never touch the user's.
+export XDG_DATA_HOME="$dir/data"
 "$@"

@@ -62,6 +62,11 @@ bool TableHistory::replace(const QString &text, const QString &fileName, const s
     return kept;
 }
 
+bool TableHistory::restore(const QString &text, const TableSnapshot &state)
+{
+    return push(text, [&] { ApplySnapshot(m_table, state); }, true, state.fileName);
+}
+
 bool TableHistory::push(const QString &text, const std::function<void()> &change, bool withFile,
                         const QString &fileName)
 {

@@ -37,6 +37,10 @@ public:
     bool replace(const QString &text, const QString &fileName, const std::function<void()> &change);
 
     // What undo and redo would do now, the typing not yet ended included.
+    // A whole state brought back (a recovered table): one step named `text`,
+    // file name included; what counts as saved stays as it was.
+    bool restore(const QString &text, const TableSnapshot &state);
+
     bool canUndo() const { return typingPending() || m_stack.canUndo(); }
     bool canRedo() const { return !typingPending() && m_stack.canRedo(); }
     QString undoText() const;

@@ -203,6 +203,21 @@ private slots:
         QCOMPARE(history.stack().count(), 0);
     }
 
+    void aRestoredStateCountsAsUnsaved()
+    {
+        DataTable table, other;
+        table.writeHeadings();
+        TableHistory history(table);
+        samples::FillNormalTable(other);
+        const TableSnapshot recovered = TakeSnapshot(other, QStringLiteral("/x/notas.imp"));
+        QVERIFY(history.restore(QStringLiteral("recuperação"), recovered));
+        QCOMPARE(history.snapshot(), recovered);
+        QVERIFY(history.hasUnsavedChanges());
+        history.undo();
+        QCOMPARE(history.fileName(), QString());
+        QVERIFY(!history.hasUnsavedChanges());
+    }
+
     void unsavedFollowsTheContents()
     {
         DataTable table;

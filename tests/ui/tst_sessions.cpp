@@ -1,6 +1,6 @@
 // Whole sessions in the main window: the way a class moves between the table,
 // the calculator, the statistics and the charts, and the faults found that way.
-#include "WindowFixture.h"
+#include "SaveQuestion.h"
 #include "ui/window/Calculad.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/widgets/Grid.h"
@@ -144,7 +144,10 @@ private slots:
         typeText(QStringLiteral("8"));
         QVERIFY(editing());
         const Qt::Key key = command == QLatin1String("new") ? Qt::Key_N : Qt::Key_A;
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        QVERIFY(question.seen);
         const QString expected = command == QLatin1String("new") ? QString() : QStringLiteral("6");
         QCOMPARE(form->table.cell(1, 2), expected);
         // Enter and a click elsewhere would hand an editor's text back to its cell.
@@ -337,7 +340,13 @@ private slots:
         QVERIFY(editing());
         if (command == QLatin1String("new") || command == QLatin1String("open")) {
             const Qt::Key key = command == QLatin1String("new") ? Qt::Key_N : Qt::Key_A;
+            // The typing is an unsaved change: the question comes first.
+            SeenBox question;
+            AnswerNextBox(question, QStringLiteral("Não gravar"));
             QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QVERIFY(question.seen);
+            form->activateWindow(); // no window manager gives it back after the box
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
         } else if (command == QLatin1String("restore")) {
             form->Copiarvaloresparaoclipboard1->trigger();
         } else {

@@ -148,7 +148,10 @@ public:
     {
         if (!m_table || !index.isValid() || role != Qt::EditRole)
             return false;
-        m_table->setCell(index.column() + 1, index.row() + 1, value.toString());
+        if (write)
+            write(index.column() + 1, index.row() + 1, value.toString());
+        else
+            m_table->setCell(index.column() + 1, index.row() + 1, value.toString());
         return true;
     }
 
@@ -186,6 +189,9 @@ private:
     }
 
     DataTable *m_table;
+
+public:
+    TDataGrid::CellWriter write;
 };
 
 TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
@@ -251,6 +257,24 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
 
     setCurrentCell(1, 1);
+}
+
+void TDataGrid::setCellWriter(CellWriter writer) { m_model->write = std::move(writer); }
+
+void TDataGrid::finishEditing()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void TDataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    emit editingEnded();
 }
 
 int TDataGrid::currentColumn() const { return m_column; }

@@ -24,6 +24,12 @@ public:
     // The selected rectangle, or the current cell alone.
     void selection(int &left, int &top, int &right, int &bottom) const;
 
+    // Where typed text goes; by default straight into the table.
+    using CellWriter = std::function<void(int column, int row, const QString &text)>;
+    void setCellWriter(CellWriter writer);
+    // Closes an open cell editor, its text kept in the cell.
+    void finishEditing();
+
     // A key the cell editor hands back after it has closed: Tab and Backtab
     // leave the grid, Enter becomes Down, the row keys move the current cell.
     void keyFromEditor(int key, Qt::KeyboardModifiers modifiers);
@@ -37,6 +43,7 @@ signals:
     // Ctrl+V on the grid itself with more than one value on the clipboard;
     // one value goes into the cell editor, as a typed key would.
     void pasteKeyPressed();
+    void editingEnded();                         // a cell editor closed
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; // GridKeyDown
@@ -44,6 +51,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void tableReset();
@@ -71,8 +79,8 @@ namespace numivo::ui {
 
 // The file dialogs of "&Gravar" (AcceptSave) and "&Abrir" (AcceptOpen): filter
 // "imp (*.imp)" shown as "imp", the last chosen name preset, any name may be
-// typed; the save dialog adds "imp" to a name without extension and never asks
-// before overwriting.
+// typed; the save dialog adds "imp" to a name without extension and leaves the
+// question before replacing a file to the save command.
 QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &lastName);
 
 // Asks for a data file name; an empty text means cancelled. Shows the dialog

@@ -1,5 +1,7 @@
 #include "ui/window/Calculad.h"
 #include "core/Errors.h"
+#include "table/RecoveryFile.h"
+#include "table/TableHistory.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/widgets/Controls.h"
 #include "ui/platform/FileIcons.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 TForm1 *Form1 = nullptr;
@@ -94,6 +97,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
         setTabOrder(CheckBox3, Grid);
         setTabOrder(Grid, RichEdit1);
     }
+    CreateHistoryControls();
     CreateChartControls();
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
     CreateStatsControls();
@@ -109,6 +113,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // A normal end: nothing is left to recover.
+    RemoveRecovery();
     // The controls go before the table and the calculator they show.
     delete takeCentralWidget();
 }
@@ -452,8 +458,12 @@ void TForm1::FirstActivation()
         return;
     m_activated = true;
     RunGuarded([this] { FormActivate(); });
+    // The table as the start leaves it has nothing to save.
+    History->markClean();
     if (!m_startFile.isEmpty())
         RunGuarded([this] { OpenNamedDataFile(std::exchange(m_startFile, {})); });
+    // Once the window is on screen, with the table it starts with.
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { OfferRecovery(); }); });
 }
 
 bool TForm1::event(QEvent *event)
@@ -539,6 +549,7 @@ void TForm1::EnterMode(bool graphic)
     for (QAction *action : {Novo1, Abrir1, Gravar1, Imprimir1, Nomearcolunas1})
         action->setEnabled(graphic);
     ShowExchangeItems(graphic);
+    UpdateUndoItems();
 }
 
 void TForm1::SpeedButton19Click() { EnterMode(GraphicMode == 0); }
@@ -549,7 +560,13 @@ void TForm1::Grfica1Click() { EnterMode(true); }
 
 void TForm1::Shape1MouseUp() { close(); }
 void TForm1::Label4MouseUp() { close(); }
-void TForm1::FecharOFF1Click() { QCoreApplication::quit(); }
+void TForm1::FecharOFF1Click()
+{
+    if (!AskToSaveChanges(QStringLiteral("fechar")))
+        return;
+    LeaveWithoutAsking();
+    QCoreApplication::quit();
+}
 
 void TForm1::GIFImage2Click()
 {
@@ -659,8 +676,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         // The menu shortcuts win over a control's own use of the same keys (Ctrl+A).
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(keyEvent->keyCombination());
-        for (QAction *action : {Novo1, Abrir1, Gravar1, Imprimir1, FecharOFF1}) {
-            if (action->isEnabled() && action->shortcut() == pressed) {
+        for (QAction *action : {Novo1, Abrir1, Gravar1, Imprimir1, FecharOFF1, Anular1, Refazer1}) {
+            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }

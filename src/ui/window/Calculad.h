@@ -21,9 +21,13 @@ class QGroupBox;
 class QCheckBox;
 class QPlainTextEdit;
 class QPrintDialog;
+class QSessionManager;
+class QTimer;
 class TDataGrid;
 
 namespace numivo {
+class TableHistory;
+class RecoveryFile;
 class SpeedButton;
 class Bevel;
 class RoundSquare;
@@ -182,6 +186,43 @@ public:
     // it, in the graphic mode, once the first activation has set the window up.
     void OpenAtStart(const QString &path);
     void OpenNamedDataFile(const QString &path);
+    // Opens it as one undo step, without asking.
+    void OpenTableFile(const QString &path);
+
+    // ---- unsaved changes, undo and recovery (Calculad_history.cpp) ----
+    // Every change to the table goes through History, as one undo step.
+    std::unique_ptr<numivo::TableHistory> History;
+    QMenu *Editar1 = nullptr; // graphic mode only
+    QAction *Anular1 = nullptr;
+    QAction *Refazer1 = nullptr;
+    // Writes the recovery file a while after a change, never while typing.
+    QTimer *RecoveryTimer = nullptr;
+    static constexpr int RecoveryDelay = 2000; // ms
+
+    // Creates History, the "Editar" menu and the recovery timer; called once by the constructor.
+    void CreateHistoryControls();
+    void Anular1Click();
+    void Refazer1Click();
+    // With unsaved changes, asks whether to save them before `doing` (as in
+    // "Gravar antes de fechar?"). True when the command may go on: saved,
+    // "Não gravar", or nothing to save.
+    bool AskToSaveChanges(const QString &doing);
+    // "&Gravar": asks for the name, and before replacing another file; true
+    // only when the file was written.
+    bool SaveTable();
+    // The window's caption names the table's file.
+    void ShowFileCaption();
+    void UpdateUndoItems();
+    // The recovery file follows the table: written while it has unsaved changes, removed otherwise.
+    void WriteRecovery();
+    void RemoveRecovery();
+    // At start, once the window is up: a table left by a program that did not end normally.
+    void OfferRecovery();
+    // The desktop session is ending: false when the user chose to stay.
+    bool SessionMayEnd(bool mayAsk);
+    void CommitDataRequest(QSessionManager &manager);
+    // The question was answered for the end that follows: the closing asks no more.
+    void LeaveWithoutAsking();
 
     // ---- printed report (Calculad_print.cpp) ----
     // Made on first use, as looking for printers takes time; its printer keeps
@@ -307,6 +348,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     class BeeperProxy : public numivo::Beeper {
@@ -346,6 +388,9 @@ private:
     QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> m_parkedFocus;
     QPointer<QWidget> m_graphicFocus;
     bool m_reopenCellEditor = false;
+    // History's own state, apart from the other handlers'.
+    std::unique_ptr<numivo::RecoveryFile> m_recovery;
+    bool m_leaving = false; // see LeaveWithoutAsking(); a change of the table takes it back
 };
 
 extern TForm1 *Form1;

@@ -2,6 +2,7 @@
 // statistic over the table and puts the result on the display. Errors go to
 // RunGuarded.
 #include "stats/Statistics.h"
+#include "table/TableHistory.h"
 #include "ui/window/Calculad.h"
 #include "ui/widgets/Controls.h"
 #include "ui/dialogs/SomaCol.h"
@@ -120,7 +121,8 @@ void TForm1::SpeedButton36Click()
     if (!Escolher)
         Escolher = new TEscolher(this);
     Escolher->setWindowTitle(QStringLiteral("Ordenar colunas"));
-    SortColumns(table, Escolher->exec(), beeper(), infoPanel());
+    const int choice = Escolher->exec();
+    History->record(QStringLiteral("ordenação"), [&] { SortColumns(table, choice, beeper(), infoPanel()); });
 }
 
 void TForm1::SpeedButton39Click()

@@ -2,6 +2,7 @@
 // the table command and shows the outcome. Errors go to RunGuarded.
 #include "table/DataFile.h"
 #include "table/TableCommands.h"
+#include "table/TableHistory.h"
 #include "ui/window/Calculad.h"
 #include "ui/platform/FileIcons.h"
 #include "ui/widgets/Grid.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 
 using namespace numivo;
 
@@ -79,9 +81,12 @@ void TForm1::CreateTableControls()
 
 void TForm1::Novo1Click()
 {
-    NewTable(table);
+    if (!AskToSaveChanges(QStringLiteral("criar uma tabela nova")))
+        return;
+    History->replace(QStringLiteral("nova tabela"), QString(), [this] { NewTable(table); });
     Grid->setCurrentCell(1, 1);
-    setWindowTitle(MainCaption);
+    ShowFileCaption();
+    WriteRecovery();
 }
 
 void TForm1::SpeedButton26Click()
@@ -89,14 +94,20 @@ void TForm1::SpeedButton26Click()
     if (!Escolher)
         Escolher = new TEscolher(this);
     Escolher->setWindowTitle(QStringLiteral("Apagar coluna"));
-    const int column = ClearColumn(table, StringGrid1, Escolher->exec());
+    const int choice = Escolher->exec();
+    int column = 0;
+    History->record(QStringLiteral("apagar coluna"),
+                    [&] { column = ClearColumn(table, StringGrid1, choice); });
     if (column == 0)
         return;
     Grid->setCurrentCell(column, 1);
     Copiarvaloresparaoclipboard1->setEnabled(true);
 }
 
-void TForm1::Copiarvaloresparaoclipboard1Click() { RestoreBackup(table, StringGrid1); }
+void TForm1::Copiarvaloresparaoclipboard1Click()
+{
+    History->record(QStringLiteral("repor os últimos valores"), [this] { RestoreBackup(table, StringGrid1); });
+}
 
 void TForm1::CopiarparaoClipboard1Click()
 {
@@ -111,42 +122,67 @@ void TForm1::Nomearcolunas1Click()
         Heads = new THeads(this);
     Heads->setTitles({table.cell(1, 0), table.cell(2, 0), table.cell(3, 0)});
     if (Heads->exec() == QDialog::Accepted)
-        SetTitles(table, Heads->titles());
+        History->record(QStringLiteral("títulos das colunas"), [this] { SetTitles(table, Heads->titles()); });
 }
 
 namespace {
 
-// The name is remembered even when the command then fails; the caption names
-// the file only after the command succeeded.
-void RunNamedFileCommand(QMainWindow &window, const QString &name, QString &lastName,
-                         const std::function<void(const QString &)> &command)
+bool SameFile(const QString &a, const QString &b)
 {
-    lastName = name;
-    command(name);
-    window.setWindowTitle(CaptionForFile(name));
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
-void RunFileCommand(QMainWindow &window, QFileDialog::AcceptMode mode, QString &lastName,
-                    const std::function<void(const QString &)> &command)
+// Another existing file is replaced only when the user says so; the table's
+// own file is saved again without a question.
+bool MayReplace(QWidget *window, const QString &name, const QString &openFile)
 {
-    const QString name = ui::ChooseDataFileName(&window, mode, lastName);
-    if (name.isEmpty())
-        return;
-    RunNamedFileCommand(window, name, lastName, command);
+    const QFileInfo target(name);
+    if (!target.exists() || target.isDir() || SameFile(name, openFile))
+        return true;
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("%1 já existe.\nDeseja substituir?").arg(target.fileName()),
+                    QMessageBox::Yes | QMessageBox::No, window);
+    box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace
 
-void TForm1::Gravar1Click()
+bool TForm1::SaveTable()
 {
-    RunFileCommand(*this, QFileDialog::AcceptSave, SaveFileName,
-                   [this](const QString &name) { SaveDataFile(table, name); });
+    QString name = SaveFileName;
+    do {
+        name = ui::ChooseDataFileName(this, QFileDialog::AcceptSave, name);
+        if (name.isEmpty())
+            return false;
+    } while (!MayReplace(this, name, History->fileName()));
+    // The name is remembered even when the save then fails.
+    SaveFileName = name;
+    bool saved = false;
+    RunGuarded([&] {
+        SaveDataFile(table, name);
+        saved = true;
+    });
+    if (!saved)
+        return false;
+    History->markSaved(name);
+    ShowFileCaption();
+    RemoveRecovery();
+    return true;
 }
+
+void TForm1::Gravar1Click() { SaveTable(); }
 
 void TForm1::Abrir1Click()
 {
-    RunFileCommand(*this, QFileDialog::AcceptOpen, OpenFileName,
-                   [this](const QString &name) { OpenDataFile(table, name); });
+    if (!AskToSaveChanges(QStringLiteral("abrir outro ficheiro")))
+        return;
+    const QString name = ui::ChooseDataFileName(this, QFileDialog::AcceptOpen, OpenFileName);
+    if (name.isEmpty())
+        return;
+    OpenTableFile(name);
 }
 
 void TForm1::OpenAtStart(const QString &path) { m_startFile = path; }
@@ -154,7 +190,18 @@ void TForm1::OpenAtStart(const QString &path) { m_startFile = path; }
 void TForm1::OpenNamedDataFile(const QString &path)
 {
     Grfica1Click();
-    RunNamedFileCommand(*this, path, OpenFileName, [this](const QString &name) { OpenDataFile(table, name); });
+    if (AskToSaveChanges(QStringLiteral("abrir outro ficheiro")))
+        OpenTableFile(path);
+}
+
+void TForm1::OpenTableFile(const QString &path)
+{
+    // The name is remembered even when the open then fails; the caption names
+    // the file only after it opened.
+    OpenFileName = path;
+    History->replace(QStringLiteral("abertura do ficheiro"), path, [&] { OpenDataFile(table, path); });
+    ShowFileCaption();
+    WriteRecovery();
 }
 
 void TForm1::GridEnter() { GridHasFocus = 1; }

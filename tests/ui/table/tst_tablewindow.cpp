@@ -1,5 +1,5 @@
 // The table handlers of the main window, in a real main window in the graphic mode.
-#include "../WindowFixture.h"
+#include "../SaveQuestion.h"
 #include "table/DataFile.h"
 #include "ui/window/Calculad.h"
 #include "ui/widgets/Controls.h"
@@ -362,7 +362,10 @@ private slots:
         form->StringGrid1.setCell(1, 1, QStringLiteral("kept"));
         form->setWindowTitle(QStringLiteral("Numivo v1.0 - a.imp"));
         grid()->setCurrentCell(3, 50);
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         form->Novo1->trigger();
+        QVERIFY(question.seen);
         QCOMPARE(form->table.cell(1, 1), QString());
         QCOMPARE(form->table.cell(1, 0), QStringLiteral("Coluna 1"));
         QCOMPARE(form->table.cell(0, 1), QStringLiteral("1"));
@@ -384,7 +387,10 @@ private slots:
 
         form->Novo1->trigger();
         form->table.setCell(2, 5, QStringLiteral("outro"));
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         form->Abrir1->trigger();
+        QVERIFY(question.seen);
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - dados.imp"));
         QCOMPARE(form->OpenFileName, chosenPath);
         QCOMPARE(form->table.cell(1, 1), QStringLiteral("1,5"));
@@ -405,7 +411,10 @@ private slots:
         form->table.setCell(1, 1, QStringLiteral("1"));
         chosenPath.clear();
         form->Gravar1->trigger();
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         form->Abrir1->trigger();
+        QVERIFY(question.seen);
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0"));
         QCOMPARE(form->table.cell(1, 1), QStringLiteral("1"));
         QCOMPARE(form->SaveFileName, QString());
@@ -442,9 +451,10 @@ private slots:
             writeFile(chosenPath, bytes);
         form->table.setCell(1, 1, QStringLiteral("fica"));
         form->setWindowTitle(QStringLiteral("Numivo v1.0 - antes.imp"));
-        SeenBox box;
-        CloseNextBox(box);
+        SeenBox question, box;
+        AnswerNextBox(question, QStringLiteral("Não gravar"), [&box] { CloseNextBox(box); });
         form->Abrir1->trigger();
+        QVERIFY(question.seen);
         QVERIFY(box.seen); // every failed open is reported
         QCOMPARE(box.title, QStringLiteral("Calculadora"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - antes.imp"));
