@@ -1,0 +1,260 @@
+// Recovery in real programs: a program killed after typing leaves its table,
+// and the next start offers it and brings it back exactly.
+#include "../GridTyping.h"
+#include "../SaveQuestion.h"
+#include "table/RecoveryFile.h"
+#include "table/TableCommands.h"
+#include "table/TableHistory.h"
+#include "ui/widgets/Grid.h"
+#include "ui/window/Calculad.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char *const ChildVariable = "NUMIVO_RECOVERY_CHILD";
+
+QString RecoveryFolder() { return numivo::DefaultRecoveryFolder(); }
+
+QStringList RecoveryFiles()
+{
+    return QDir(RecoveryFolder()).entryList({QStringLiteral("tabela-*.json")}, QDir::Files);
+}
+
+// What the child types, and so the table it leaves behind.
+const QString ChildTyping = QStringLiteral("12\n3,5\n-7\n");
+
+numivo::DataTable &ChildTable()
+{
+    static numivo::DataTable table;
+    table.writeHeadings();
+    table.setCell(2, 1, QStringLiteral("12"));
+    table.setCell(2, 2, QStringLiteral("3,5"));
+    table.setCell(2, 3, QStringLiteral("-7"));
+    table.setCell(1, 0, QStringLiteral("Idades"));
+    return table;
+}
+
+// The child program: types into its table, says "ready" once its recovery
+// file is written, and waits to be killed.
+int RunChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TForm1 window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 3;
+    window.Grfica1Click();
+    ClickCell(window.Grid, 2, 1);
+    TypeText(ChildTyping);
+    window.History->record(QStringLiteral("títulos das colunas"), [&window] {
+        numivo::SetTitles(window.table, {QStringLiteral("Idades"), QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")});
+    });
+    if (window.table.cells() != ChildTable().cells())
+        return 4;
+    // Written off the typing, a while later.
+    if (!QTest::qWaitFor([] { return !RecoveryFiles().isEmpty(); }, 5000))
+        return 5;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// A child program typing into its table, up to the point where its table is on disk.
+struct Child {
+    QProcess process;
+    bool start()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {});
+        if (!process.waitForStarted(10000))
+            return false;
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(15000))
+                return false;
+        return process.readLine().trimmed() == "ready";
+    }
+    void kill()
+    {
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished(10000);
+    }
+    ~Child()
+    {
+        if (process.state() != QProcess::NotRunning)
+            kill();
+    }
+};
+
+} // namespace
+
+class TestRecoveryWindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
+
+private slots:
+    void initTestCase()
+    {
+        // The tests' own data folder, never the user's.
+        QVERIFY(qEnvironmentVariableIsSet("XDG_DATA_HOME"));
+        QVERIFY(RecoveryFolder().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    }
+    void init() { QDir(RecoveryFolder()).removeRecursively(); }
+    void cleanup() { fixture.close(); }
+
+    void aKilledProgramsTableComesBack()
+    {
+        {
+            Child child;
+            QVERIFY(child.start());
+            child.kill();
+        }
+        QCOMPARE(RecoveryFiles().size(), 1);
+        const QString left = RecoveryFiles().first();
+
+        SeenBox offer;
+        AnswerNextBox(offer, QStringLiteral("Recuperar"));
+        QVERIFY(fixture.open());
+        QTRY_VERIFY(offer.seen);
+        QCOMPARE(offer.title, QStringLiteral("Calculadora"));
+        QCOMPARE(offer.text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
+        QCOMPARE(offer.buttons, 2);
+        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QVERIFY(form->History->hasUnsavedChanges());
+        QCOMPARE(int(form->GraphicMode), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0"));
+        // Its table is this program's now: the old file is gone, its own is there.
+        QVERIFY(!RecoveryFiles().contains(left));
+        QCOMPARE(RecoveryFiles().size(), 1);
+        // Recovering is a step like any other.
+        QCOMPARE(form->Anular1->text(), QStringLiteral("&Anular recuperação"));
+
+        // A normal end leaves nothing to recover.
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
+        form->close();
+        QVERIFY(question.seen);
+        QCOMPARE(RecoveryFiles(), QStringList());
+    }
+
+    void discardedIsDeleted()
+    {
+        {
+            Child child;
+            QVERIFY(child.start());
+            child.kill();
+        }
+        SeenBox offer;
+        AnswerNextBox(offer, QStringLiteral("Descartar"));
+        QVERIFY(fixture.open());
+        QTRY_VERIFY(offer.seen);
+        QCOMPARE(form->table.cell(2, 1), QString());
+        QVERIFY(!form->History->hasUnsavedChanges());
+        QCOMPARE(RecoveryFiles(), QStringList());
+        fixture.close();
+        // Nor offered again.
+        QVERIFY(fixture.open());
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void aRunningProgramsTableIsLeftToIt()
+    {
+        Child child;
+        QVERIFY(child.start());
+        QVERIFY(fixture.open());
+        QTest::qWait(200);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(RecoveryFiles().size(), 1);
+        fixture.close();
+        child.kill();
+        SeenBox offer;
+        AnswerNextBox(offer, QStringLiteral("Descartar"));
+        QVERIFY(fixture.open());
+        QTRY_VERIFY(offer.seen);
+    }
+
+    void anUnreadableFileIsSetAsideAndTold()
+    {
+        QVERIFY(QDir().mkpath(RecoveryFolder()));
+        const QString bad = RecoveryFolder() + QStringLiteral("/tabela-1-1.json");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\":");
+        file.close();
+        SeenBox told;
+        CloseNextBox(told);
+        QVERIFY(fixture.open());
+        QTRY_VERIFY(told.seen);
+        QCOMPARE(told.title, QStringLiteral("Calculadora"));
+        QVERIFY(told.text.contains(bad + QStringLiteral(".ilegivel")));
+        QVERIFY(!QFile::exists(bad));
+        QVERIFY(QFile::exists(bad + QStringLiteral(".ilegivel")));
+        QVERIFY(form->isVisible());
+    }
+
+    void writtenAWhileAfterTheChangeAndRemovedBySaving()
+    {
+        QVERIFY(fixture.open());
+        // Nothing runs before the table changes.
+        QVERIFY(!form->RecoveryTimer->isActive());
+        form->Grfica1Click();
+        ClickCell(form->Grid, 1, 5);
+        TypeText(QStringLiteral("8"));
+        // The keystroke itself never writes.
+        QCOMPARE(RecoveryFiles(), QStringList());
+        QVERIFY(form->RecoveryTimer->isActive());
+        QVERIFY(form->RecoveryTimer->interval() <= 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(RecoveryFiles().size(), 1, 3000);
+        QFile written(RecoveryFolder() + u'/' + RecoveryFiles().first());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(numivo::DecodeRecoveryFile(written.readAll()).cells, form->table.cells());
+
+        QTemporaryDir folder;
+        const numivo::ui::DataFileNameChooser before = numivo::ui::ChooseDataFileName;
+        const QString path = folder.filePath(QStringLiteral("gravada.imp"));
+        numivo::ui::ChooseDataFileName = [path](QWidget *, QFileDialog::AcceptMode, const QString &) { return path; };
+        form->Gravar1->trigger();
+        numivo::ui::ChooseDataFileName = before;
+        QCOMPARE(RecoveryFiles(), QStringList());
+    }
+
+    void aTableBackAsSavedRemovesIt()
+    {
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        form->History->typeCell(1, 1, QStringLiteral("4"));
+        form->History->endTyping();
+        form->WriteRecovery();
+        QCOMPARE(RecoveryFiles().size(), 1);
+        form->Anular1->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(RecoveryFiles(), QStringList(), 3000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(ChildVariable))
+        return RunChild(argc, argv);
+    QApplication app(argc, argv);
+    TestRecoveryWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_recoverywindow.moc"
