@@ -148,6 +148,9 @@ private slots:
         AnswerNextBox(question, QStringLiteral("Não gravar"));
         QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
         QVERIFY(question.seen);
+        form->activateWindow(); // no window manager gives it back after the box
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTRY_VERIFY(QApplication::focusWidget());
         const QString expected = command == QLatin1String("new") ? QString() : QStringLiteral("6");
         QCOMPARE(form->table.cell(1, 2), expected);
         // Enter and a click elsewhere would hand an editor's text back to its cell.

@@ -6,6 +6,7 @@
 #include "table/CsvFile.h"
 #include "table/DataFile.h"
 #include "table/PasteBlock.h"
+#include "table/TableHistory.h"
 #include "ui/platform/FileIcons.h"
 #include "ui/widgets/Grid.h"
 #include "ui/window/Calculad.h"
@@ -227,7 +228,7 @@ void TForm1::Colar1Click()
 
 void TForm1::ApplyPastedBlock(const PasteBlock &block, int column, int row)
 {
-    ApplyPasteBlock(table, block, column, row);
+    History->record(QStringLiteral("colagem"), [&] { ApplyPasteBlock(table, block, column, row); });
     Grid->setCurrentCell(column, row);
     // The pasted cells stay selected, as in a spreadsheet, ready to be copied.
     if (block.rows > 0 && block.columns > 0) {
@@ -248,15 +249,20 @@ void TForm1::ImportarCSV1Click()
 void TForm1::ImportNamedCsvFile(const QString &path)
 {
     CsvImportFileName = path;
-    // Read and checked in full: a refusal leaves the table as it was.
-    ApplyImportedTable(ReadCsvFile(path), path);
+    // Read and checked in full: a refusal leaves the table as it was, and
+    // asks nothing.
+    const DataFileContents contents = ReadCsvFile(path);
+    if (AskToSaveChanges(QStringLiteral("importar o ficheiro CSV")))
+        ApplyImportedTable(contents, path);
 }
 
 void TForm1::ApplyImportedTable(const DataFileContents &contents, const QString &path)
 {
-    table.assign(contents.columns, contents.rows, contents.cells);
+    History->replace(QStringLiteral("importação do ficheiro CSV"), path,
+                     [&] { table.assign(contents.columns, contents.rows, contents.cells); });
     Grid->setCurrentCell(1, 1);
-    setWindowTitle(CaptionForFile(path));
+    ShowFileCaption();
+    WriteRecovery();
 }
 
 void TForm1::ExportarCSV1Click()

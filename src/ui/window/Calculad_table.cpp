@@ -127,18 +127,21 @@ void TForm1::Nomearcolunas1Click()
 
 namespace {
 
-bool SameFile(const QString &a, const QString &b)
+// The table's own data file: a file it was imported from (CSV) is not one.
+bool IsOwnDataFile(const QString &name, const QString &openFile)
 {
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+    const QFileInfo file(name);
+    const QString canonical = file.canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(openFile).canonicalFilePath()
+        && file.suffix().compare(QLatin1String("imp"), Qt::CaseInsensitive) == 0;
 }
 
 // Another existing file is replaced only when the user says so; the table's
-// own file is saved again without a question.
+// own data file is saved again without a question.
 bool MayReplace(QWidget *window, const QString &name, const QString &openFile)
 {
     const QFileInfo target(name);
-    if (!target.exists() || target.isDir() || SameFile(name, openFile))
+    if (!target.exists() || target.isDir() || IsOwnDataFile(name, openFile))
         return true;
     QMessageBox box(QMessageBox::Warning, ApplicationTitle,
                     QStringLiteral("%1 já existe.\nDeseja substituir?").arg(target.fileName()),

@@ -1,7 +1,7 @@
 // Exchange with spreadsheets and documents in a real main window: the items
 // where they belong, a block pasted with Ctrl+V or "Colar", CSV files in and
 // out, the chart saved as PNG or SVG, files dropped on the window.
-#include "../WindowFixture.h"
+#include "../SaveQuestion.h"
 #include "table/CsvFile.h"
 #include "table/DataFile.h"
 #include "ui/widgets/Grid.h"
@@ -219,7 +219,13 @@ private slots:
         const QString file = path(QStringLiteral("turma.csv"));
         WriteAll(file, "\xEF\xBB\xBFNome;Nota;Faltas\r\n\"Silva; Ana\";12,5;0\r\nRui;9,75;2\r\n");
         chosenPath = file;
+        // The typed value is an unsaved change: the import asks first.
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         form->ImportarCSV1->trigger();
+        QVERIFY(question.seen);
+        QCOMPARE(question.text, QStringLiteral("A tabela tem alterações que não foram gravadas. "
+                                               "Gravar antes de importar o ficheiro CSV?"));
         QCOMPARE(chooserCalls, QStringList{QStringLiteral("import|")});
         QCOMPARE(form->table.cell(1, 0), QStringLiteral("Nome"));
         QCOMPARE(form->table.cell(1, 1), QStringLiteral("Silva; Ana"));
@@ -262,7 +268,11 @@ private slots:
         const QVector<QString> before = form->table.cells();
         form->table.setCell(1, 1, QString());
         chosenPath = path(QStringLiteral("saida.csv"));
+        // An export is no save: the table still asks before it is replaced.
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
         form->ImportarCSV1->trigger();
+        QVERIFY(question.seen);
         QCOMPARE(form->table.cells(), before);
     }
 

@@ -10,6 +10,8 @@
 #include "ui/window/Calculad.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -172,6 +174,8 @@ private slots:
         QTest::newRow("títulos") << "titles" << "títulos das colunas";
         QTest::newRow("novo") << "new" << "nova tabela";
         QTest::newRow("abrir") << "open" << "abertura do ficheiro";
+        QTest::newRow("colar") << "paste" << "colagem";
+        QTest::newRow("importar CSV") << "import" << "importação do ficheiro CSV";
     }
     void everyChangeIsUndone()
     {
@@ -214,6 +218,20 @@ private slots:
             w.Nomearcolunas1->trigger();
         } else if (command == "new") {
             w.Novo1->trigger();
+        } else if (command == "paste") {
+            QGuiApplication::clipboard()->setText(QStringLiteral("5\t6\n7\t8\n"));
+            w.Grid->setCurrentCell(2, 3);
+            w.Colar1->trigger();
+        } else if (command == "import") {
+            const QString csv = folder->filePath(QStringLiteral("turma.csv"));
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Nome;Nota\r\nAna;12\r\n");
+            file.close();
+            const numivo::ui::ExchangeFileChooser kept = numivo::ui::ChooseExchangeFileName;
+            numivo::ui::ChooseExchangeFileName = [csv](QWidget *, numivo::ui::ExchangeFile, const QString &) { return csv; };
+            w.ImportarCSV1->trigger();
+            numivo::ui::ChooseExchangeFileName = kept;
         } else {
             w.Abrir1->trigger();
         }
