@@ -11,6 +11,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using numivo::ui::ChooseExchangeFileName;
@@ -305,6 +311,51 @@ private slots:
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox().size(), form->Image1->picture().size());
         QVERIFY(!ReadAll(chosenPath).contains("<image")); // drawn as shapes
+    }
+
+    // The real dialogs: saving over a file asks first, in Portuguese.
+    void existingFilesAreAskedAbout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("chart") << int(ExchangeFile::Chart);
+        QTest::newRow("CSV") << int(ExchangeFile::ExportCsv);
+    }
+    void existingFilesAreAskedAbout()
+    {
+        QFETCH(int, kind);
+        const QString existing = path(kind == int(ExchangeFile::Chart) ? QStringLiteral("grafico.png")
+                                                                       : QStringLiteral("turma.csv"));
+        WriteAll(existing, "antes");
+        QString question, dialogTitle;
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            dialogTitle = dialog->windowTitle();
+            dialog->selectFile(existing);
+            auto poll = std::make_shared<std::function<void()>>();
+            *poll = [&question, poll] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box) {
+                    QTimer::singleShot(10, *poll);
+                    return;
+                }
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+                *poll = nullptr;
+            };
+            QTimer::singleShot(10, *poll);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection); // asks; stays open on No
+            dialog->reject();
+        });
+        const QString chosen = defaultChooser(form.get(), ExchangeFile(kind), QString());
+        QCOMPARE(chosen, QString());
+        QVERIFY2(question.startsWith(QFileInfo(existing).fileName() + QStringLiteral(" já existe."))
+                     && question.contains(u"substitu"),
+                 qPrintable(question));
+        QCOMPARE(dialogTitle, kind == int(ExchangeFile::Chart) ? QStringLiteral("Gravar gráfico como")
+                                                               : QStringLiteral("Exportar CSV"));
+        QCOMPARE(ReadAll(existing), QByteArray("antes"));
     }
 
     void droppedFilesOpen()
