@@ -72,14 +72,20 @@ version=$("${nodisplay[@]}" "$binary" --version 2>"$dir/errors" </dev/null) \
 "${nodisplay[@]}" "$binary" "$dir/nenhum.imp" >/dev/null 2>"$dir/refused" </dev/null
 [ $? -eq 2 ] && grep -q "não existe" "$dir/refused" || fail "the installed binary accepted a missing file"
 
-# Starts and maps its window.
+# Starts and maps its window, under the window class its menu entry names.
+class=$(sed -n 's/^StartupWMClass=//p' "$dir/root/usr/share/applications/org.example.numivo.desktop")
 cat >"$dir/start.sh" <<'INNER'
 #!/usr/bin/env bash
 "$1" </dev/null >/dev/null 2>&1 &
 pid=$!
 for _ in $(seq 1 100); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Numivo v1.0"'; then
-    kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Numivo v1.0"/ {print $1; exit}')
+  if [ -n "$window" ]; then
+    wmclass=$(xprop -id "$window" WM_CLASS)
+    kill "$pid"; wait "$pid" 2>/dev/null
+    # WM_CLASS(STRING) = "instance", "class"
+    [ "$(sed 's/.*, "\(.*\)"$/\1/' <<<"$wmclass")" = "$2" ] && exit 0
+    echo "the window's class is not the entry's StartupWMClass $2: $wmclass" >&2; exit 1
   fi
   kill -0 "$pid" 2>/dev/null || { echo "the installed binary ended without a window" >&2; exit 1; }
   sleep 0.1
@@ -87,5 +93,5 @@ done
 kill "$pid"; echo "the installed binary mapped no window in 10 s" >&2; exit 1
 INNER
 chmod +x "$dir/start.sh"
-"$with_xvfb" "$dir/start.sh" "$binary" || fail "the installed binary did not start"
+"$with_xvfb" "$dir/start.sh" "$binary" "$class" || fail "the installed binary did not start as its entry says"
 echo "package $(basename "$deb") installs and starts"
