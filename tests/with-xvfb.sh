@@ -17,4 +17,6 @@ export DISPLAY=":$(head -n1 "$dir/display")"
 export QT_QPA_PLATFORM=xcb
 # A data folder of its own: the program's recovery files never touch the user's.
 export XDG_DATA_HOME="$dir/data"
+# Settings of its own too: tests running side by side never share the quartile rule.
+export XDG_CONFIG_HOME="$dir/config"
 "$@"

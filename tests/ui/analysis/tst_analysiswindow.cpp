@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -66,8 +65,11 @@ private:
 private slots:
     void initTestCase()
     {
-        // The settings go to a folder of the tests', never the user's.
-        QStandardPaths::setTestModeEnabled(true);
+        // The settings go to the test's own folder (with-xvfb.sh), never the user's.
+        QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+        QVERIFY(QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo"))
+                    .fileName()
+                    .startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
         TwoLists = new TTwoLists;
     }
     void init()
