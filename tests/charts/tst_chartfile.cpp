@@ -120,7 +120,11 @@ private slots:
         // Shapes land on the bitmap's pixels; only the texts' and slanted
         // lines' edges may differ.
         const double alike = ShareAlike(rendered, picture);
+        // NUMIVO_SHOTS=FOLDER keeps both pictures and the file, to look at.
         if (qEnvironmentVariableIsSet("NUMIVO_SHOTS")) {
+            QFile out(qEnvironmentVariable("NUMIVO_SHOTS") + u'/' + kind + QStringLiteral(".svg"));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(svg);
             rendered.save(qEnvironmentVariable("NUMIVO_SHOTS") + u'/' + kind + QStringLiteral("-svg.png"));
             picture.save(qEnvironmentVariable("NUMIVO_SHOTS") + u'/' + kind + QStringLiteral("-bitmap.png"));
         }

@@ -305,8 +305,8 @@ public:
     void DropFiles(const QList<QUrl> &urls);
     // The drawing of the chart on screen, for its SVG file; the key is the
     // picture's, so a picture set another way is not taken for it.
-    std::shared_ptr<const numivo::ChartDrawing> ChartDrawing;
-    qint64 ChartDrawingKey = 0;
+    std::shared_ptr<const numivo::ChartDrawing> ShownChartDrawing;
+    qint64 ShownChartKey = 0;
 
     // ---- statistics (Calculad_stats.cpp) ----
     qint8 ColumnChoice = 0; // column of the one-column standard deviation

@@ -76,8 +76,8 @@ void TForm1::ShowChart(const ChartResult &chart)
         return;
     Image1->show();
     Image1->setPicture(chart.picture, chart.description);
-    ChartDrawing = chart.drawing;
-    ChartDrawingKey = Image1->picture().cacheKey();
+    ShownChartDrawing = chart.drawing;
+    ShownChartKey = Image1->picture().cacheKey();
     ScrollInfoToEnd();
 }
 

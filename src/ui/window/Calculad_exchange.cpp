@@ -283,7 +283,7 @@ void TForm1::Gravargrficocomo1Click()
         return;
     ChartFileName = name;
     const QImage picture = Image1->picture();
-    const numivo::ChartDrawing *drawing = ChartDrawingKey == picture.cacheKey() ? ChartDrawing.get() : nullptr;
+    const numivo::ChartDrawing *drawing = ShownChartKey == picture.cacheKey() ? ShownChartDrawing.get() : nullptr;
     SaveChartFile(name, picture, drawing, Image1->accessibleDescription());
 }
 
