@@ -20,15 +20,18 @@ endforeach()
 # them; gzip -n keeps the name and the time out, so each build gives the same bytes.
 find_program(NUMIVO_GZIP gzip REQUIRED)
 set(NUMIVO_GZ_DIR ${PROJECT_BINARY_DIR}/dist)
-foreach(doc numivo.1 changelog)
+foreach(doc numivo.1 numivo.pt.1 changelog)
   add_custom_command(OUTPUT ${NUMIVO_GZ_DIR}/${doc}.gz
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${NUMIVO_GZ_DIR}
                      COMMAND sh -c "\"$0\" -9n -c \"$1\" > \"$2\"" ${NUMIVO_GZIP} ${NUMIVO_DIST}/${doc}
                              ${NUMIVO_GZ_DIR}/${doc}.gz
                      DEPENDS ${NUMIVO_DIST}/${doc} VERBATIM)
 endforeach()
-add_custom_target(numivo_docs ALL DEPENDS ${NUMIVO_GZ_DIR}/numivo.1.gz ${NUMIVO_GZ_DIR}/changelog.gz)
+add_custom_target(numivo_docs ALL DEPENDS ${NUMIVO_GZ_DIR}/numivo.1.gz ${NUMIVO_GZ_DIR}/numivo.pt.1.gz
+                                          ${NUMIVO_GZ_DIR}/changelog.gz)
 install(FILES ${NUMIVO_GZ_DIR}/numivo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual page in the program's own language, for `man numivo` under a Portuguese locale.
+install(FILES ${NUMIVO_GZ_DIR}/numivo.pt.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pt/man1 RENAME numivo.1.gz)
 install(FILES ${NUMIVO_DIST}/copyright ${NUMIVO_GZ_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numivo)
 
 # A stripped install (CPack's) also drops the compiler's notes, as Debian's

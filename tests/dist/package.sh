@@ -13,7 +13,8 @@ fail() { echo "package.sh: $*" >&2; exit 1; }
 
 expected=(bin/numivo share/applications/org.example.numivo.desktop share/metainfo/org.example.numivo.metainfo.xml
           share/mime/packages/org.example.numivo.xml share/icons/hicolor/scalable/apps/org.example.numivo.svg
-          share/man/man1/numivo.1.gz share/doc/numivo/copyright share/doc/numivo/changelog.gz)
+          share/man/man1/numivo.1.gz share/man/pt/man1/numivo.1.gz
+          share/doc/numivo/copyright share/doc/numivo/changelog.gz)
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/org.example.numivo.png")
 done
@@ -25,7 +26,7 @@ done
 [ -x "$dir/prefix/bin/numivo" ] || fail "the installed binary is not executable"
 # Compressed without a name or a time (gzip -n), so every build gives the same bytes:
 # the header's flags byte names no file and its four time bytes are zero.
-for gz in share/man/man1/numivo.1.gz share/doc/numivo/changelog.gz; do
+for gz in share/man/man1/numivo.1.gz share/man/pt/man1/numivo.1.gz share/doc/numivo/changelog.gz; do
   [ "$(od -An -tx1 -j3 -N5 "$dir/prefix/$gz" | tr -d ' \n')" = 0000000000 ] \
     || fail "$gz keeps a file name or a time in its header"
   gzip -t "$dir/prefix/$gz" || fail "$gz is not a valid gzip file"
