@@ -18,7 +18,10 @@ grep -qx 'Categories=Education;Math;' "$dist/org.example.numivo.desktop" || { ec
 grep -qx 'Exec=numivo %f' "$dist/org.example.numivo.desktop" || { echo "Exec takes no file"; status=1; }
 # The desktop starts the program under the window class it gives itself (Qt's application name).
 grep -qx 'StartupWMClass=Calculadora' "$dist/org.example.numivo.desktop" || { echo "StartupWMClass"; status=1; }
-# The licence of the LICENSE file; an English text first, the Portuguese as its translation.
+# The licence: the GPL's own text at the root, and the same licence named in the metadata.
+{ head -n2 "$dist/../LICENSE" | grep -q 'GNU GENERAL PUBLIC LICENSE' && head -n2 "$dist/../LICENSE" | grep -q 'Version 3, 29 June 2007'; } \
+  || { echo "LICENSE is not the text of the GPL, version 3"; status=1; }
+# An English text first, the Portuguese as its translation.
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$dist/org.example.numivo.metainfo.xml" || { echo "project_license"; status=1; }
 grep -q '<summary>Calculator with elementary statistics and charts</summary>' "$dist/org.example.numivo.metainfo.xml" || { echo "English summary"; status=1; }
 grep -q '<summary xml:lang="pt-PT">Calculadora com estatística elementar e gráficos</summary>' "$dist/org.example.numivo.metainfo.xml" || { echo "Portuguese summary"; status=1; }
