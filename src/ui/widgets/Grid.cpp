@@ -1,12 +1,10 @@
 #include "ui/widgets/Grid.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/MenuKey.h"
-#include "table/PasteBlock.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -374,7 +372,7 @@ void TDataGrid::keyPressEvent(QKeyEvent *event)
         emit copyKeyPressed();
         return;
     }
-    if (event->matches(QKeySequence::Paste) && !numivo::IsSingleValue(QGuiApplication::clipboard()->text())) {
+    if (event->matches(QKeySequence::Paste)) {
         event->accept();
         emit pasteKeyPressed();
         return;

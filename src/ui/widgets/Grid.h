@@ -40,9 +40,7 @@ signals:
     void rightButtonReleased(const QPoint &pos); // GridMouseUp, pos relative to the grid
     void menuKeyPressed();                       // the Menu key or Shift+F10 on the grid itself
     void copyKeyPressed();                       // Ctrl+C on the grid itself
-    // Ctrl+V on the grid itself with more than one value on the clipboard;
-    // one value goes into the cell editor, as a typed key would.
-    void pasteKeyPressed();
+    void pasteKeyPressed();                      // Ctrl+V on the grid itself
     void editingEnded();                         // a cell editor closed
 
 protected:

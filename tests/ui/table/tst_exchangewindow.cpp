@@ -202,6 +202,18 @@ private slots:
         QCOMPARE(form->table.cell(1, 2), QStringLiteral("12,5"));
     }
 
+    void ctrlVWithOneValueStillTypesIt()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("7,5"));
+        focusCell(2, 6);
+        QTest::keyClick(form->Grid, Qt::Key_V, Qt::ControlModifier);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("7,5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(form->table.cell(2, 6), QStringLiteral("7,5"));
+    }
+
     // The table's own copy pastes its cells, not its titles line.
     void ownCopyPastesWithoutTitles()
     {
