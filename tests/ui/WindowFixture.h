@@ -26,10 +26,12 @@
 // dialog of its own accord).
 class ModalWatchdog : public QObject {
 public:
+    // Lives as long as the application.
     static ModalWatchdog &instance()
     {
-        static ModalWatchdog *watchdog = new ModalWatchdog(qApp);
-        return *watchdog;
+        if (!s_instance)
+            s_instance = new ModalWatchdog(qApp);
+        return *s_instance;
     }
     // Started with the application in every test that includes this header.
     static void start()
@@ -115,6 +117,7 @@ private:
                      __FILE__, __LINE__);
     }
 
+    static inline QPointer<ModalWatchdog> s_instance;
     QTimer m_timer;
     QPointer<QWidget> m_modal;
     QElapsedTimer m_quiet;
@@ -124,8 +127,13 @@ Q_COREAPP_STARTUP_FUNCTION(StartModalWatchdog)
 
 // While it lives, a modal window is expected and left to the test.
 struct ExpectingModal {
-    ExpectingModal() { ++ModalWatchdog::instance().attending; }
-    ~ExpectingModal() { --ModalWatchdog::instance().attending; }
+    ExpectingModal() : watchdog(&ModalWatchdog::instance()) { ++watchdog->attending; }
+    ~ExpectingModal()
+    {
+        if (watchdog) // not after the application
+            --watchdog->attending;
+    }
+    QPointer<ModalWatchdog> watchdog;
     ExpectingModal(const ExpectingModal &) = delete;
     ExpectingModal &operator=(const ExpectingModal &) = delete;
 };
