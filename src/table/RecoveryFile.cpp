@@ -1,5 +1,6 @@
 #include "table/RecoveryFile.h"
 #include "core/Errors.h"
+#include "table/FileWriting.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 #include <mutex>
@@ -150,16 +150,12 @@ bool RecoveryFile::write(const TableSnapshot &state, const QDateTime &written)
 {
     if (!ownLock())
         return false;
-    const QByteArray bytes = EncodeRecoveryFile(state, written);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
+    try {
+        WriteWholeFile(m_path, EncodeRecoveryFile(state, written));
+    } catch (const FileError &) {
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 void RecoveryFile::remove() { QFile::remove(m_path); }

@@ -227,6 +227,14 @@ private slots:
                 return 3;
             if (file.write(TakeSnapshot(big)))
                 return 4;
+            // Smaller than a write buffer, and still cut short.
+            const rlimit tiny{1024, 1024};
+            if (setrlimit(RLIMIT_FSIZE, &tiny) != 0)
+                return 5;
+            TableSnapshot changed = SampleState();
+            changed.cells[5] = QStringLiteral("mudou");
+            if (file.write(changed))
+                return 6;
             // Exits without removing, as a crash would.
             return 0;
         });

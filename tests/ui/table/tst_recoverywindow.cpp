@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 #include <memory>
 
@@ -232,6 +233,41 @@ private slots:
         form->Gravar1->trigger();
         numivo::ui::ChooseDataFileName = before;
         QCOMPARE(RecoveryFiles(), QStringList());
+    }
+
+    // A data folder that cannot be written, or a disk that is full: no copy,
+    // no box, and the table as typed.
+    void aFolderThatCannotBeWrittenIsSilent_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("folder is a file") << false;
+        QTest::newRow("full disk") << true;
+    }
+    void aFolderThatCannotBeWrittenIsSilent()
+    {
+        QFETCH(bool, fullDisk);
+        QVERIFY(QDir().mkpath(QFileInfo(RecoveryFolder()).absolutePath()));
+        if (!fullDisk) {
+            QFile blocker(RecoveryFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        if (fullDisk) {
+            const rlimit limit{1024, before.rlim_max}; // the lock fits, the table does not
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ClickCell(form->Grid, 3, 2);
+        TypeText(QStringLiteral("41\n"));
+        QTest::qWait(form->RecoveryDelay + 500);
+        setrlimit(RLIMIT_FSIZE, &before);
+        QVERIFY(!form->RecoveryTimer->isActive());
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form->table.cell(3, 2), QStringLiteral("41"));
+        QCOMPARE(RecoveryFiles(), QStringList());
+        QFile::remove(RecoveryFolder());
     }
 
     void aTableBackAsSavedRemovesIt()
