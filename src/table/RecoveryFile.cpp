@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <csignal>
@@ -159,6 +160,13 @@ bool RecoveryFile::write(const TableSnapshot &state, const QDateTime &written)
 }
 
 void RecoveryFile::remove() { QFile::remove(m_path); }
+
+bool RecoveryFile::hasOtherFiles() const
+{
+    const QString own = QFileInfo(m_path).fileName();
+    const QStringList names = QDir(m_folder).entryList({Pattern}, QDir::Files);
+    return std::any_of(names.begin(), names.end(), [&own](const QString &name) { return name != own; });
+}
 
 std::optional<LeftTable> RecoveryFile::takeLeftTable(QStringList *setAside)
 {

@@ -53,6 +53,9 @@ public:
     // are renamed aside on the way (".ilegivel" added), their new names
     // appended to `setAside`.
     std::optional<LeftTable> takeLeftTable(QStringList *setAside = nullptr);
+    // Whether the folder holds any other program's file, left or still in use:
+    // a look at the names only, cheap enough for the window's first showing.
+    bool hasOtherFiles() const;
     // Deletes the table taken by takeLeftTable(), once recovered or discarded.
     void dropLeftTable();
 

@@ -658,11 +658,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show)
         if (auto *files = qobject_cast<QFileDialog *>(watched))
             numivo::NameFilesByTheirNames(files);
-    // A file named at start opens once the window is on screen (framed, so the
-    // widening keeps its place), even where the window system never makes it
-    // active: the user need not click into it first.
-    if (event->type() == QEvent::Expose && !m_activated && !m_startFile.isEmpty()
-        && watched == static_cast<QObject *>(windowHandle()))
+    // A file named at start, or a table left by a program that did not end
+    // normally, is seen once the window is on screen (framed, so the widening
+    // keeps its place), even where the window system never makes it active:
+    // the user need not click into it first.
+    if (event->type() == QEvent::Expose && !m_activated && watched == static_cast<QObject *>(windowHandle())
+        && (!m_startFile.isEmpty() || m_recovery->hasOtherFiles()))
         QMetaObject::invokeMethod(this, [this] { FirstActivation(); }, Qt::QueuedConnection);
     // Input reaches a window only once it is active: where the window system reports
     // the activation late, the start state still comes before the first key or click.

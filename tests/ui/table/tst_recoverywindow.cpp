@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(RecoveryFiles(), QStringList());
     }
 
+    // Offered once the window is on screen, also where the window system
+    // never makes it active: not only at the user's first click.
+    void offeredWithoutAnActivation()
+    {
+        {
+            Child child;
+            QVERIFY(child.start());
+            child.kill();
+        }
+        SeenBox offer;
+        AnswerNextBox(offer, QStringLiteral("Recuperar"));
+        form = std::make_unique<TForm1>();
+        form->setBeeper(&fixture.beeper);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(offer.seen);
+        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(int(form->GraphicMode), 1);
+    }
+
     void discardedIsDeleted()
     {
         {
