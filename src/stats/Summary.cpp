@@ -1,8 +1,30 @@
 #include "stats/Summary.h"
+#include "core/DecimalDifference.h"
 #include "stats/FrequencyTable.h"
 #include "stats/Mode.h"
 
 namespace numivo {
+
+namespace {
+
+// The same data as distances from the smallest value, taken on the decimal
+// digits where the number text gives the value back: 10000000,1 and
+// 10000000,3 lie exactly 0,2 apart, as their binary forms do not.
+Distribution FromSmallest(const Distribution &distribution)
+{
+    Distribution shifted = distribution;
+    const Tally &first = distribution.rows.front();
+    const bool firstExact = StrToFloat(first.label) == first.value;
+    for (Tally &row : shifted.rows) {
+        Extended offset = 0;
+        if (!firstExact || StrToFloat(row.label) != row.value || !DecimalDifference(row.label, first.label, offset))
+            offset = Sub(row.value, first.value);
+        row.value = offset;
+    }
+    return shifted;
+}
+
+} // namespace
 
 QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
 {
@@ -14,9 +36,16 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     for (const Tally &row : distribution.rows)
         sum = Add(sum, Mul(row.value, Extended(row.count)));
     const Extended mean = Div(sum, Extended(n));
+    // Spreads from the distances, so that no digit is lost in a difference.
+    const Distribution shifted = FromSmallest(distribution);
+    const QuartileValues spread = QuartilesOf(shifted, rule);
+    Extended shiftedSum = 0;
+    for (const Tally &row : shifted.rows)
+        shiftedSum = Add(shiftedSum, Mul(row.value, Extended(row.count)));
+    const Extended shiftedMean = Div(shiftedSum, Extended(n));
     Extended squares = 0;
-    for (const Tally &row : distribution.rows) {
-        const Extended d = Sub(row.value, mean);
+    for (const Tally &row : shifted.rows) {
+        const Extended d = Sub(row.value, shiftedMean);
         squares = Add(squares, Mul(Mul(d, d), Extended(row.count)));
     }
 
@@ -25,11 +54,11 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     lines << QStringLiteral("n = ") + QString::number(n);
     lines << QStringLiteral("mínimo: ") + FloatToStr(min);
     lines << QStringLiteral("máximo: ") + FloatToStr(max);
-    lines << QStringLiteral("amplitude: ") + FloatToStr(Sub(max, min));
+    lines << QStringLiteral("amplitude: ") + FloatToStr(OrderedValue(shifted, n));
     lines << QStringLiteral("Q1: ") + FloatToStr(q.q1);
     lines << QStringLiteral("mediana: ") + FloatToStr(q.median);
     lines << QStringLiteral("Q3: ") + FloatToStr(q.q3);
-    lines << QStringLiteral("amplitude interquartil: ") + FloatToStr(Sub(q.q3, q.q1));
+    lines << QStringLiteral("amplitude interquartil: ") + FloatToStr(Sub(spread.q3, spread.q1));
     lines << ModeLines(distribution);
     lines << QStringLiteral("média: ") + FloatToStr(mean);
     lines << QStringLiteral("desvio padrão (amostra): ")

@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(outcome.events.mid(17, 2), (QStringList{"Quartis: percentis, n = 5.", "Q1 = P25: 5 × 25/100 = 1,25 → x2;"}));
     }
 
+    // Large values close together keep every digit of their spread, as the
+    // regression's do: no trace of their binary forms in the differences.
+    void summaryOfLargeCloseValues_data()
+    {
+        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("near 10 million")
+            << Columns{{"10000000,1", "10000000,3", "10000000,2"}}
+            << QStringList{"amplitude: 0,2", "amplitude interquartil: 0,2", "média: 10000000,2",
+                           "desvio padrão (amostra): 0,1", "desvio padrão (população): 0,0816496580927726"};
+        QTest::newRow("quartiles between two values")
+            << Columns{{"123456789012,38", "123456789012,31", "123456789012,37", "123456789012,32"}}
+            << QStringList{"amplitude: 0,07", "Q1: 123456789012,315", "amplitude interquartil: 0,06",
+                           "desvio padrão (amostra): 0,0351188458428425",
+                           "desvio padrão (população): 0,0304138126514911"};
+        QTest::newRow("a frequency table")
+            << Columns{{"10000000,1", "10000000,2"}, {"1", "3"}}
+            << QStringList{"amplitude: 0,1", "desvio padrão (amostra): 0,05",
+                           "desvio padrão (população): 0,0433012701892219"};
+    }
+    void summaryOfLargeCloseValues()
+    {
+        QFETCH(Columns, columns);
+        QFETCH(QStringList, lines);
+        const Outcome outcome = Summary(columns, columns.c2.isEmpty() ? 100 : 120);
+        for (const QString &line : lines)
+            QVERIFY2(outcome.events.contains(line), qPrintable(line + u'\n' + outcome.events.join(u'\n')));
+    }
+
     void summaryOfOneValue()
     {
         const Outcome outcome = Summary({{"-7"}}, 100);
