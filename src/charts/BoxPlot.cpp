@@ -69,7 +69,7 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
         hi = std::max(hi, box.max);
     }
     const int left = LabelLeft + labelWidth + 12, right = w - 20 - 12;
-    const BoxPlotScale scale = BoxPlotScaleFor(lo, hi, left, right);
+    BoxPlotScale scale = BoxPlotScaleFor(lo, hi, left, right);
 
     // The scale: white grid lines, black ticks on the frame's lower edge and
     // the numbers under it, every other one when they would touch.
@@ -80,7 +80,12 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
         numbers << FloatToStr(scale.first + i * scale.step);
         widest = std::max(widest, canvas.textWidth(numbers.last()));
     }
-    const int every = (widest + 4) * ticks > right - left ? 2 : 1;
+    // Long numbers at the ends, centred on their ticks, stay whole inside the
+    // picture: the scale gives way to them.
+    const int firstWidth = canvas.textWidth(numbers.first()), lastWidth = canvas.textWidth(numbers.last());
+    scale.left = std::max(scale.left, 2 + firstWidth / 2);
+    scale.right = std::min(scale.right, w - 3 - (lastWidth - lastWidth / 2));
+    const int every = (widest + 4) * ticks > scale.right - scale.left ? 2 : 1;
     for (int i = 0; i <= ticks; ++i) {
         const int x = scale.x(scale.first + i * scale.step);
         canvas.setPenColor(ChartColor::White);

@@ -187,6 +187,28 @@ private slots:
         QCOMPARE(s.x(s.last), 300);
     }
 
+    // Long numbers under the scale's ends stay whole inside the picture.
+    void scaleNumbersStayInside_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("close together") << QStringList{"123456789012,31", "123456789012,38"} << QStringList{};
+        QTest::newRow("far apart") << QStringList{"10000000,1"} << QStringList{"123456789012,38"};
+        QTest::newRow("negative") << QStringList{"-123456789012,31", "-123456789012,38"} << QStringList{};
+    }
+    void scaleNumbersStayInside()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        const Table table(first, second);
+        const Run run = Box(table, {true, !second.isEmpty(), false});
+        QVERIFY(run.chart.drawn());
+        const QImage &picture = run.chart.picture;
+        for (int y = Size.height() - 14; y < Size.height(); ++y)
+            for (const int x : {0, 1, Size.width() - 2, Size.width() - 1})
+                QVERIFY2(At(picture, x, y) == 0xFFFFFFu, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+
     void boxRefusals_data()
     {
         QTest::addColumn<Cells>("cells");
