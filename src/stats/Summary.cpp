@@ -61,9 +61,11 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     lines << QStringLiteral("amplitude interquartil: ") + FloatToStr(Sub(spread.q3, spread.q1));
     lines << ModeLines(distribution);
     lines << QStringLiteral("média: ") + FloatToStr(mean);
-    lines << QStringLiteral("desvio padrão (amostra): ")
+    // Under a heading of their own, so the longest numbers fit the panel.
+    lines << QStringLiteral("desvio padrão:");
+    lines << QStringLiteral("  amostra: ")
             + (n > 1 ? FloatToStr(Sqrt(Div(squares, Extended(n - 1)))) : QStringLiteral("não há (n = 1)"));
-    lines << QStringLiteral("desvio padrão (população): ") + FloatToStr(Sqrt(Div(squares, Extended(n))));
+    lines << QStringLiteral("  população: ") + FloatToStr(Sqrt(Div(squares, Extended(n))));
     lines << QuartileExplanation(n, rule);
     return lines;
 }

@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(outcome.events,
                  (QStringList{Rule, "Resumo estatístico", "Coluna 1", "n = 8", "mínimo: 2", "máximo: 9", "amplitude: 7",
                               "Q1: 4", "mediana: 4,5", "Q3: 6", "amplitude interquartil: 2", "moda: 4 (3 vezes)",
-                              "média: 5", "desvio padrão (amostra): 2,1380899352994",
-                              "desvio padrão (população): 2", "Quartis: regra das metades, n = 8.",
+                              "média: 5", "desvio padrão:", "  amostra: 2,1380899352994",
+                              "  população: 2", "Quartis: regra das metades, n = 8.",
                               "Me = (x4 + x5)/2;", "Q1 = mediana de x1 a x4 = (x2 + x3)/2;",
                               "Q3 = mediana de x5 a x8 = (x6 + x7)/2."}));
         QCOMPARE(outcome.shown, QStringLiteral(" scrolled"));
@@ -215,7 +215,7 @@ private slots:
                  (QStringList{Rule, "Resumo estatístico", "valores: Coluna 2", "frequências: Coluna 3", "n = 5",
                               "mínimo: 10", "máximo: 30", "amplitude: 20", "Q1: 20", "mediana: 20", "Q3: 30",
                               "amplitude interquartil: 10", "modas (2 vezes cada):", "  20; 30", "média: 22"}));
-        QCOMPARE(outcome.events.mid(17, 2), (QStringList{"Quartis: percentis, n = 5.", "Q1 = P25: 5 × 25/100 = 1,25 → x2;"}));
+        QCOMPARE(outcome.events.mid(18, 2), (QStringList{"Quartis: percentis, n = 5.", "Q1 = P25: 5 × 25/100 = 1,25 → x2;"}));
     }
 
     // Large values close together keep every digit of their spread, as the
@@ -227,16 +227,14 @@ private slots:
         QTest::newRow("near 10 million")
             << Columns{{"10000000,1", "10000000,3", "10000000,2"}}
             << QStringList{"amplitude: 0,2", "amplitude interquartil: 0,2", "média: 10000000,2",
-                           "desvio padrão (amostra): 0,1", "desvio padrão (população): 0,0816496580927726"};
+                           "  amostra: 0,1", "  população: 0,0816496580927726"};
         QTest::newRow("quartiles between two values")
             << Columns{{"123456789012,38", "123456789012,31", "123456789012,37", "123456789012,32"}}
             << QStringList{"amplitude: 0,07", "Q1: 123456789012,315", "amplitude interquartil: 0,06",
-                           "desvio padrão (amostra): 0,0351188458428425",
-                           "desvio padrão (população): 0,0304138126514911"};
+                           "  amostra: 0,0351188458428425", "  população: 0,0304138126514911"};
         QTest::newRow("a frequency table")
             << Columns{{"10000000,1", "10000000,2"}, {"1", "3"}}
-            << QStringList{"amplitude: 0,1", "desvio padrão (amostra): 0,05",
-                           "desvio padrão (população): 0,0433012701892219"};
+            << QStringList{"amplitude: 0,1", "  amostra: 0,05", "  população: 0,0433012701892219"};
     }
     void summaryOfLargeCloseValues()
     {
@@ -247,12 +245,24 @@ private slots:
             QVERIFY2(outcome.events.contains(line), qPrintable(line + u'\n' + outcome.events.join(u'\n')));
     }
 
+    // Every figure stays whole in the narrow panel (36 characters), the
+    // longest numbers included: a cut "9,4280904" would hide its E299.
+    void summaryFitsThePanel()
+    {
+        const Outcome outcome = Summary({{"1E300", "-1E300", "1E300"}}, 100);
+        QVERIFY(outcome.events.contains("desvio padrão:"));
+        QVERIFY(outcome.events.contains("  amostra: 1,15470053837925E300"));
+        QVERIFY(outcome.events.contains("  população: 9,42809041582063E299"));
+        for (const QString &line : outcome.events)
+            QVERIFY2(line.size() <= 36, qPrintable(line));
+    }
+
     void summaryOfOneValue()
     {
         const Outcome outcome = Summary({{"-7"}}, 100);
         QVERIFY(outcome.events.contains("amplitude: 0"));
-        QVERIFY(outcome.events.contains("desvio padrão (amostra): não há (n = 1)"));
-        QVERIFY(outcome.events.contains("desvio padrão (população): 0"));
+        QVERIFY(outcome.events.contains("  amostra: não há (n = 1)"));
+        QVERIFY(outcome.events.contains("  população: 0"));
         QCOMPARE(outcome.events.last(), QStringLiteral("Um só dado: Q1 = Me = Q3 = x1."));
     }
 

@@ -153,7 +153,7 @@ private slots:
         const QStringList lines = panel().split(u'\n');
         QVERIFY(lines.contains(QStringLiteral("Resumo estatístico")));
         QVERIFY(lines.contains(QStringLiteral("moda: 4 (3 vezes)")));
-        QVERIFY(lines.contains(QStringLiteral("desvio padrão (população): 2")));
+        QVERIFY(lines.contains(QStringLiteral("  população: 2")));
         QCOMPARE(fixture.lower(), lower);
         QCOMPARE(fixture.upper(), upper);
         QCOMPARE(fixture.beeper.count, 0);
