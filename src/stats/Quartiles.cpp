@@ -1,5 +1,7 @@
 #include "stats/Quartiles.h"
 
+#include <algorithm>
+
 namespace numivo {
 
 QString QuartileRuleName(QuartileRule rule)
@@ -94,6 +96,27 @@ QuartileValues QuartilesOf(const Distribution &distribution, QuartileRule rule)
                        [&distribution](qint64 i) { return OrderedValue(distribution, i); });
 }
 
+namespace {
+
+// As many characters as the narrow panel shows: a longer line goes on with
+// its result, from its last "=" or "→", on the next one.
+constexpr int PanelLine = 38;
+
+QStringList Fitted(const QStringList &lines)
+{
+    QStringList fitted;
+    for (const QString &line : lines) {
+        const qsizetype cut = std::max(line.lastIndexOf(QStringLiteral(" = ")), line.lastIndexOf(QStringLiteral(" → ")));
+        if (line.size() > PanelLine && cut > 0)
+            fitted << line.left(cut) << QStringLiteral("  ") + line.mid(cut + 1);
+        else
+            fitted << line;
+    }
+    return fitted;
+}
+
+} // namespace
+
 QStringList QuartileExplanation(qint64 n, QuartileRule rule)
 {
     const QuartilePositions p = QuartilePositionsFor(n, rule);
@@ -108,14 +131,14 @@ QStringList QuartileExplanation(qint64 n, QuartileRule rule)
                 + (n % 2 ? QStringLiteral(", fora das metades;") : QStringLiteral(";"));
         lines << QStringLiteral("Q1 = mediana de %1 = %2;").arg(RangeText(1, half), PositionText(p.q1));
         lines << QStringLiteral("Q3 = mediana de %1 = %2.").arg(RangeText(n - half + 1, n), PositionText(p.q3));
-        return lines;
+        return Fitted(lines);
     }
     lines << PercentileLine(n, 25, QStringLiteral("Q1")) + QStringLiteral(";");
     lines << QStringLiteral("Me = P50 = ") + PositionText(p.median) + QStringLiteral(";");
     lines << PercentileLine(n, 75, QStringLiteral("Q3")) + QStringLiteral(".");
     lines << QStringLiteral("Não inteiro: a ordem seguinte;");
     lines << QStringLiteral("inteiro: média dessa e da seguinte.");
-    return lines;
+    return Fitted(lines);
 }
 
 } // namespace numivo

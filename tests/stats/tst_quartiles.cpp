@@ -146,8 +146,19 @@ private slots:
                            "Q3 = P75: 10 × 75/100 = 7,5 → x8."} + rule;
         QTest::newRow("percentiles, whole")
             << percentiles << 8
-            << QStringList{"Quartis: percentis, n = 8.", "Q1 = P25: 8 × 25/100 = 2 → (x2 + x3)/2;",
-                           "Me = P50 = (x4 + x5)/2;", "Q3 = P75: 8 × 75/100 = 6 → (x6 + x7)/2."} + rule;
+            << QStringList{"Quartis: percentis, n = 8.", "Q1 = P25: 8 × 25/100 = 2", "  → (x2 + x3)/2;",
+                           "Me = P50 = (x4 + x5)/2;", "Q3 = P75: 8 × 75/100 = 6", "  → (x6 + x7)/2."} + rule;
+        // The panel is narrow: a long line goes on with its result on the next.
+        QTest::newRow("halves, full column")
+            << halves << 200
+            << QStringList{"Quartis: regra das metades, n = 200.", "Me = (x100 + x101)/2;",
+                           "Q1 = mediana de x1 a x100", "  = (x50 + x51)/2;", "Q3 = mediana de x101 a x200",
+                           "  = (x150 + x151)/2."};
+        QTest::newRow("percentiles, full column")
+            << percentiles << 200
+            << QStringList{"Quartis: percentis, n = 200.", "Q1 = P25: 200 × 25/100 = 50", "  → (x50 + x51)/2;",
+                           "Me = P50 = (x100 + x101)/2;", "Q3 = P75: 200 × 75/100 = 150", "  → (x150 + x151)/2."}
+                   + rule;
         QTest::newRow("percentiles, one") << percentiles << 1
                                           << QStringList{"Quartis: percentis, n = 1.", "Um só dado: Q1 = Me = Q3 = x1."};
     }
@@ -157,6 +168,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(QStringList, lines);
         QCOMPARE(QuartileExplanation(n, rule), lines);
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= 38, qPrintable(line));
     }
 };
 
