@@ -133,11 +133,14 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
               << QStringLiteral("centro de gravidade: cruz vermelha.");
     // The plot places y as a whole number, and in the centred layout x
     // rounded to one: a point may seem off the line it lies on.
-    if (!fit.wholeY)
+    const bool roundedX = series->centred && !fit.wholeX;
+    if (!fit.wholeY && roundedX)
+        lines << QStringLiteral("A nuvem marca cada y sem as decimais") << QStringLiteral("e cada x arredondado;");
+    else if (!fit.wholeY)
         lines << QStringLiteral("A nuvem marca cada y sem as decimais;");
-    if (series->centred && !fit.wholeX)
+    else if (roundedX)
         lines << QStringLiteral("A nuvem marca cada x arredondado;");
-    if (!fit.wholeY || (series->centred && !fit.wholeX))
+    if (!fit.wholeY || roundedX)
         lines << QStringLiteral("a reta usa os valores completos.");
     lines << QString() << CoordinatesHint(WithCoordinates);
     for (const QString &line : lines)

@@ -229,7 +229,7 @@ private slots:
             << List({"A nuvem marca cada x arredondado;", "a reta usa os valores completos."});
         QTest::newRow("both, centred")
             << List({"-1,5", "2", "3"}) << List({"1", "3,25", "2"})
-            << List({"A nuvem marca cada y sem as decimais;", "A nuvem marca cada x arredondado;",
+            << List({"A nuvem marca cada y sem as decimais", "e cada x arredondado;",
                      "a reta usa os valores completos."});
     }
     void decimalsNote()
