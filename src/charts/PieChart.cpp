@@ -79,7 +79,7 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
     if (count > MaxPieCategories) {
         beeper.beep();
         panel.appendLine(QStringLiteral("O gráfico circular mostra até %1").arg(MaxPieCategories));
-        panel.appendLine(QStringLiteral("categorias; esta tem %1.").arg(count));
+        panel.appendLine(QStringLiteral("categorias; estes dados têm %1.").arg(count));
         return {};
     }
 

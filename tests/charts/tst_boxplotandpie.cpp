@@ -318,7 +318,7 @@ private slots:
         QTest::newRow("none") << Cells{{"1"}} << "000"
                               << QStringList{"Tem que seleccionar, pelo menos, 1 coluna."};
         QTest::newRow("eight categories") << Cells{eight} << "100"
-                                          << QStringList{"O gráfico circular mostra até 7", "categorias; esta tem 8."};
+                                          << QStringList{"O gráfico circular mostra até 7", "categorias; estes dados têm 8."};
         QTest::newRow("lengths") << Cells{{"1", "2"}, {"1"}} << "110"
                                  << QStringList{"As duas colunas têm que ter o mesmo nº de entradas..."};
         QTest::newRow("negative frequency") << Cells{{"a", "b"}, {"1", "-1"}} << "110"

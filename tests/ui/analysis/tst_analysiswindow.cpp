@@ -226,7 +226,7 @@ private slots:
         QStringList eight;
         for (char c = 'a'; c < 'i'; ++c)
             eight << QString(QLatin1Char(c));
-        QTest::newRow("pie of eight") << "Grficocircular1" << eight << "categorias; esta tem 8.";
+        QTest::newRow("pie of eight") << "Grficocircular1" << eight << "categorias; estes dados têm 8.";
         QTest::newRow("box plot of text") << "Diagramadeextremosequartis1" << QStringList{"Azul"}
                                           << "A coluna seleccionada tem valores inválidos.";
         QTest::newRow("summary of text") << "Resumoestatstico1" << QStringList{"Azul"}
