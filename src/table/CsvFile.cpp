@@ -215,6 +215,10 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     layout.mark = DecideDecimalMark(numbers);
     if (layout.separator == u',' && layout.mark == DecimalMark::Unknown)
         layout.mark = DecimalMark::Point;
+    // ";" separates fields where "," is the decimal mark: "544.851" is a
+    // count with its thousands grouped, as a spreadsheet here shows it.
+    if (layout.separator == u';' && layout.mark == DecimalMark::Unknown)
+        layout.mark = DecimalMark::Comma;
 
     // Everything is checked before a cell is kept, in the order of the file.
     const bool titles = IsTitles(records.first(), layout);

@@ -90,6 +90,12 @@ private slots:
                                   {"Rui \"Zé\" Costa", "-3,25", "disse \"presente\""}};
         // Excel in Portugal, "CSV (separado por vírgulas)": ";", Windows-1252,
         // CR LF, no BOM; "CSV UTF-8" adds the BOM.
+        // Counts shown with thousands separators, as "save cell content as
+        // shown" writes them: where ";" separates, "." groups thousands.
+        QTest::newRow("Calc, thousands separators")
+            << QByteArray("Concelho;Popula\xC3\xA7\xC3\xA3o\r\nLisboa;544.851\r\nPorto;231.962\r\nBraga;193\r\n")
+            << QStringList{"Concelho", "População", ""}
+            << QList<QStringList>{{"Lisboa", "544851"}, {"Porto", "231962"}, {"Braga", "193"}};
         QTest::newRow("Excel, Windows-1252")
             << Cp1252(QStringLiteral("Turma;Média;Preço €\r\n10.º A;13,4;2,50\r\n10.º B;12,1;3\r\n"))
             << QStringList{"Turma", "Média", "Preço €"}
