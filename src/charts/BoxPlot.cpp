@@ -11,6 +11,16 @@ namespace {
 constexpr int LabelLeft = 24;
 constexpr int MaxLabelWidth = 70;
 
+// A value's place in whole steps, down or up; a quotient a few units of the
+// last binary place from a whole number (10000000,1 / 0,05) is that number,
+// where typed decimals, at most 15 digits, would differ far more.
+Extended WholeSteps(Extended quotient, bool up)
+{
+    const Extended nearest = std::round(quotient);
+    if (std::fabs(quotient - nearest) <= std::max<Extended>(1, std::fabs(quotient)) * 1e-17L)
+        return nearest;
+    return up ? std::ceil(quotient) : std::floor(quotient);
+}
 
 } // namespace
 
@@ -39,8 +49,8 @@ BoxPlotScale BoxPlotScaleFor(Extended lo, Extended hi, int left, int right)
     }
     BoxPlotScale scale;
     scale.step = step;
-    scale.first = std::floor(lo / step) * step;
-    scale.last = std::ceil(hi / step) * step;
+    scale.first = WholeSteps(lo / step, false) * step;
+    scale.last = WholeSteps(hi / step, true) * step;
     // Values whose spread is near the last digit they hold: five equal steps.
     const Extended steps = (scale.last - scale.first) / step;
     if (!(steps >= 1 && steps <= 12)) {

@@ -209,6 +209,16 @@ private slots:
                 QVERIFY2(At(picture, x, y) == 0xFFFFFFu, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 
+    // 10000000,1 / 0,05 falls a hair short of 200000002 in binary: the
+    // scale still starts at the value itself, not one step before it, and
+    // ends at the last.
+    void scaleOfTypedDecimals()
+    {
+        const BoxPlotScale s = BoxPlotScaleFor(StrToFloat("10000000,1"), StrToFloat("10000000,3"), 50, 300);
+        QCOMPARE(FloatToStr(s.first) + " " + FloatToStr(s.last) + " " + FloatToStr(s.step),
+                 QStringLiteral("10000000,1 10000000,3 0,05"));
+    }
+
     void boxRefusals_data()
     {
         QTest::addColumn<Cells>("cells");
