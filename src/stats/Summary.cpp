@@ -24,6 +24,17 @@ Distribution FromSmallest(const Distribution &distribution)
     return shifted;
 }
 
+// The figure beside its name where the narrow panel holds both, under it
+// where not.
+void AddFigure(QStringList &lines, const QString &name, Extended figure)
+{
+    const QString text = FloatToStr(figure);
+    if (name.size() + 2 + text.size() <= 36)
+        lines << name + QStringLiteral(": ") + text;
+    else
+        lines << name + QStringLiteral(":") << QStringLiteral("  ") + text;
+}
+
 } // namespace
 
 QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
@@ -52,15 +63,15 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     QStringList lines{QString(34, QLatin1Char('-')), QStringLiteral("Resumo estatístico")};
     lines << DistributionColumnLines(distribution);
     lines << QStringLiteral("n = ") + QString::number(n);
-    lines << QStringLiteral("mínimo: ") + FloatToStr(min);
-    lines << QStringLiteral("máximo: ") + FloatToStr(max);
-    lines << QStringLiteral("amplitude: ") + FloatToStr(OrderedValue(shifted, n));
-    lines << QStringLiteral("Q1: ") + FloatToStr(q.q1);
-    lines << QStringLiteral("mediana: ") + FloatToStr(q.median);
-    lines << QStringLiteral("Q3: ") + FloatToStr(q.q3);
-    lines << QStringLiteral("amplitude interquartil: ") + FloatToStr(Sub(spread.q3, spread.q1));
+    AddFigure(lines, QStringLiteral("mínimo"), min);
+    AddFigure(lines, QStringLiteral("máximo"), max);
+    AddFigure(lines, QStringLiteral("amplitude"), OrderedValue(shifted, n));
+    AddFigure(lines, QStringLiteral("Q1"), q.q1);
+    AddFigure(lines, QStringLiteral("mediana"), q.median);
+    AddFigure(lines, QStringLiteral("Q3"), q.q3);
+    AddFigure(lines, QStringLiteral("amplitude interquartil"), Sub(spread.q3, spread.q1));
     lines << ModeLines(distribution);
-    lines << QStringLiteral("média: ") + FloatToStr(mean);
+    AddFigure(lines, QStringLiteral("média"), mean);
     // Under a heading of their own, so the longest numbers fit the panel.
     lines << QStringLiteral("desvio padrão:");
     lines << QStringLiteral("  amostra: ")

@@ -255,6 +255,13 @@ private slots:
         QVERIFY(outcome.events.contains("  população: 9,42809041582063E299"));
         for (const QString &line : outcome.events)
             QVERIFY2(line.size() <= 36, qPrintable(line));
+        // The longest spread goes under its name.
+        const Outcome spread = Summary({{"-1,23456789012345E-300", "1,11111111111111E-300"}}, 100);
+        const qsizetype at = spread.events.indexOf("amplitude interquartil:");
+        QVERIFY(at > 0);
+        QCOMPARE(spread.events.value(at + 1), QStringLiteral("  2,34567900123456E-300"));
+        for (const QString &line : spread.events)
+            QVERIFY2(line.size() <= 36, qPrintable(line));
     }
 
     void summaryOfOneValue()
