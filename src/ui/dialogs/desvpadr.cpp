@@ -75,7 +75,9 @@ void TDesvio::keyPressEvent(QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         QWidget *focused = focusWidget();
-        if (focused == SpeedButton1 || focused == SpeedButton2) {
+        // "Cancelar" is no default button (Enter on a column box must not
+        // cancel), but Enter on it when it has the focus cancels.
+        if (focused == SpeedButton1 || focused == SpeedButton2 || focused == BitBtn1) {
             static_cast<QAbstractButton *>(focused)->click();
             return;
         }

@@ -173,6 +173,7 @@ private slots:
         QTest::newRow("keypad Enter on population") << "3" << "keypad enter on population" << 3 << 2;
         QTest::newRow("Enter on sample, none ticked, stays open") << "" << "enter on sample" << -1 << 1;
         QTest::newRow("Enter on a column box does nothing") << "1" << "enter on column" << -1 << 0;
+        QTest::newRow("Enter on Cancelar") << "1" << "enter on cancel" << 2 << 0;
     }
     void desvioCodes()
     {
@@ -199,6 +200,8 @@ private slots:
                     target = dialog.SpeedButton1;
                 else if (action.endsWith(QLatin1String("population")))
                     target = dialog.SpeedButton2;
+                else if (action.endsWith(QLatin1String("cancel")))
+                    target = dialog.BitBtn1;
                 // Tabbed onto, as a keyboard user reaches it.
                 dialog.CheckBox1->setFocus(Qt::TabFocusReason);
                 for (int tabs = 0; tabs < 6 && QApplication::focusWidget() != target; ++tabs)
