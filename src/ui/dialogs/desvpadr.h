@@ -2,8 +2,7 @@
 // Standard deviation dialog "Desvio padrão": the columns and the kind. The two
 // kind buttons set DeviationKind (1 sample, 2 population) and end the dialog
 // with the selection code of the ticks, by a click, Space or Enter; "Cancelar"
-// (also Enter on it),
-// Esc and closing give 2.
+// (clicked, or Enter on it), Esc and closing give 2.
 #include <QDialog>
 
 class QCheckBox;
