@@ -30,26 +30,22 @@ const QString PercentilesValue = QStringLiteral("percentis");
 // The only settings the program keeps; read when needed, never at start-up.
 QSettings Settings() { return QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo")); }
 
-// Tab stops one widest cell apart, measured in the panel's font, for the
-// lines from `firstBlock` on; never narrower than before, so the tables
-// written earlier stay in line too.
-void AlignColumns(QPlainTextEdit *panel, int firstBlock)
+// Tab stops one widest cell apart, measured in the panel's font, over every
+// table the panel holds, so the tables written earlier stay in line too;
+// once the panel is cleared, short numbers line up narrow again.
+void AlignColumns(QPlainTextEdit *panel)
 {
     const QFontMetrics metrics(panel->font());
     int widest = 0;
-    for (QTextBlock block = panel->document()->findBlockByNumber(firstBlock); block.isValid(); block = block.next()) {
+    for (QTextBlock block = panel->document()->begin(); block.isValid(); block = block.next()) {
         const QString line = block.text();
         if (!line.contains(u'\t'))
             continue;
         for (const QString &cell : line.split(u'\t'))
             widest = std::max(widest, metrics.horizontalAdvance(cell));
     }
-    if (widest == 0)
-        return;
-    const char *kept = "numivoColumnWidth";
-    const qreal distance = std::max(panel->property(kept).toReal(), qreal(widest + 2 * metrics.horizontalAdvance(u' ')));
-    panel->setProperty(kept, distance);
-    panel->setTabStopDistance(distance);
+    if (widest > 0)
+        panel->setTabStopDistance(widest + 2 * metrics.horizontalAdvance(u' '));
 }
 
 } // namespace
@@ -139,9 +135,8 @@ void TForm1::Tabeladefrequncias1Click()
     if (!TwoLists)
         TwoLists = new TTwoLists(this);
     const int code = TwoLists->exec();
-    const int firstBlock = RichEdit1->document()->blockCount();
     ShowStatResult(FrequencyTableCommand(table, code, beeper(), infoPanel()));
-    AlignColumns(RichEdit1, firstBlock);
+    AlignColumns(RichEdit1);
 }
 
 // ---------------------------------------------------------------- charts of the ticked columns
@@ -157,7 +152,6 @@ void TForm1::Grficocircular1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
     const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
-    const int firstBlock = RichEdit1->document()->blockCount();
     ShowChart(DrawPieChart(table, ticks, Image1->size(), beeper(), infoPanel()));
-    AlignColumns(RichEdit1, firstBlock);
+    AlignColumns(RichEdit1);
 }

@@ -185,6 +185,25 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("xi\tni\tfi (%)\tNi\tFi (%)")));
     }
 
+    // Once the panel is cleared, no table above needs the wide columns: a
+    // table of short numbers is read in the narrow panel without scrolling.
+    void clearedPanelNarrowsTheColumns()
+    {
+        form->Grfica1Click();
+        fill(1, {"Muito satisfeito com a escola", "Pouco", "Pouco"});
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        const QFontMetrics metrics(form->RichEdit1->font());
+        QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Muito satisfeito")));
+        form->SpeedButton30Click();
+        fill(1, {"1", "2", "2"});
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        const qreal distance = form->RichEdit1->tabStopDistance();
+        QVERIFY(distance >= metrics.horizontalAdvance(QStringLiteral("100,0")));
+        QVERIFY2(5 * distance <= form->RichEdit1->viewport()->width(), qPrintable(QString::number(distance)));
+    }
+
     // Pictures from the ticks, with everything a chart has.
     void chartsFromTheTicks_data()
     {
