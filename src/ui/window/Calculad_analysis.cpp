@@ -30,9 +30,10 @@ const QString PercentilesValue = QStringLiteral("percentis");
 // The only settings the program keeps; read when needed, never at start-up.
 QSettings Settings() { return QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo")); }
 
-// Tab stops one widest cell apart, measured in the panel's font, over every
-// table the panel holds, so the tables written earlier stay in line too;
-// once the panel is cleared, short numbers line up narrow again.
+// Tab stops one widest cell apart (of the cells a tab follows), measured in
+// the panel's font, over every table the panel holds, so the tables written
+// earlier stay in line too; once the panel is cleared, short numbers line up
+// narrow again.
 void AlignColumns(QPlainTextEdit *panel)
 {
     const QFontMetrics metrics(panel->font());
@@ -41,8 +42,10 @@ void AlignColumns(QPlainTextEdit *panel)
         const QString line = block.text();
         if (!line.contains(u'\t'))
             continue;
-        for (const QString &cell : line.split(u'\t'))
-            widest = std::max(widest, metrics.horizontalAdvance(cell));
+        // The last cell of a line has no tab stop after it to reach.
+        const QStringList cells = line.split(u'\t');
+        for (qsizetype i = 0; i + 1 < cells.size(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(cells[i]));
     }
     if (widest > 0)
         panel->setTabStopDistance(widest + 2 * metrics.horizontalAdvance(u' '));

@@ -204,6 +204,22 @@ private slots:
         QVERIFY2(5 * distance <= form->RichEdit1->viewport()->width(), qPrintable(QString::number(distance)));
     }
 
+    // The last column needs no tab stop after it: only the cells before a
+    // tab set the width, so the pie's "ângulo (°)" column is read whole.
+    void pieTableFitsThePanel()
+    {
+        form->Grfica1Click();
+        fill(1, {"1", "2", "3", "3"});
+        ticks(true, false, false);
+        form->Grficocircular1->trigger();
+        const QFontMetrics metrics(form->RichEdit1->font());
+        const qreal distance = form->RichEdit1->tabStopDistance();
+        QVERIFY(distance > metrics.horizontalAdvance(QStringLiteral("fi (%)")));
+        QVERIFY2(3 * distance + metrics.horizontalAdvance(QStringLiteral("ângulo (°)"))
+                     <= form->RichEdit1->viewport()->width(),
+                 qPrintable(QString::number(distance)));
+    }
+
     // Pictures from the ticks, with everything a chart has.
     void chartsFromTheTicks_data()
     {
