@@ -7,10 +7,10 @@ namespace numivo {
 
 namespace {
 
-// The same data as distances from the smallest value, taken on the decimal
+// The same data as distances from the first row's value, taken on the decimal
 // digits where the number text gives the value back: 10000000,1 and
 // 10000000,3 lie exactly 0,2 apart, as their binary forms do not.
-Distribution FromSmallest(const Distribution &distribution)
+Distribution FromFirstRow(const Distribution &distribution)
 {
     Distribution shifted = distribution;
     const Tally &first = distribution.rows.front();
@@ -48,7 +48,7 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
         sum = Add(sum, Mul(row.value, Extended(row.count)));
     const Extended mean = Div(sum, Extended(n));
     // Spreads from the distances, so that no digit is lost in a difference.
-    const Distribution shifted = FromSmallest(distribution);
+    const Distribution shifted = FromFirstRow(distribution);
     const QuartileValues spread = QuartilesOf(shifted, rule);
     Extended shiftedSum = 0;
     for (const Tally &row : shifted.rows)
@@ -65,7 +65,7 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     lines << QStringLiteral("n = ") + QString::number(n);
     AddFigure(lines, QStringLiteral("mínimo"), min);
     AddFigure(lines, QStringLiteral("máximo"), max);
-    AddFigure(lines, QStringLiteral("amplitude"), OrderedValue(shifted, n));
+    AddFigure(lines, QStringLiteral("amplitude"), Sub(OrderedValue(shifted, n), OrderedValue(shifted, 1)));
     AddFigure(lines, QStringLiteral("Q1"), q.q1);
     AddFigure(lines, QStringLiteral("mediana"), q.median);
     AddFigure(lines, QStringLiteral("Q3"), q.q3);

@@ -232,6 +232,11 @@ private slots:
             << Columns{{"123456789012,38", "123456789012,31", "123456789012,37", "123456789012,32"}}
             << QStringList{"amplitude: 0,07", "Q1: 123456789012,315", "amplitude interquartil: 0,06",
                            "  amostra: 0,0351188458428425", "  população: 0,0304138126514911"};
+        // A value of frequency 0 is no datum: the spread runs from the
+        // smallest value that occurs.
+        QTest::newRow("smallest value never occurring")
+            << Columns{{"10000000,1", "10000000,2", "10000000,3"}, {"0", "2", "1"}}
+            << QStringList{"mínimo: 10000000,2", "amplitude: 0,1"};
         QTest::newRow("a frequency table")
             << Columns{{"10000000,1", "10000000,2"}, {"1", "3"}}
             << QStringList{"amplitude: 0,1", "  amostra: 0,05", "  população: 0,0433012701892219"};
