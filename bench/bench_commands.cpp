@@ -5,6 +5,7 @@
 // compare between runs.
 #include "charts/BarChart.h"
 #include "charts/BoxPlot.h"
+#include "charts/ChartFrame.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/RegressionPlot.h"
@@ -268,15 +269,23 @@ void PieChartWeighted(benchmark::State &state)
     ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, true, false}, ChartSize, q, q); });
 }
 
-// A first drawing, as when the program has just started: on a thread of its
-// own, whose store of drawn labels starts empty; the thread's start is not timed.
+// A first drawing, each run on a thread of its own (its start is not timed).
+// "Cold": nothing of the chart fonts is loaded on the thread (Qt keeps font
+// engines and glyphs per thread) and the canvas's store of drawn labels is
+// empty, as for the first chart after Numivo starts; what the process keeps
+// stays warm after the first run (fontconfig's font list and rules, the mapped
+// font sizes), as a started program has it. "Prepared": the same, after
+// PrepareChartFonts() on that thread (not timed), as the first chart once the
+// fonts have been prepared at an idle moment; the labels are still new.
 template <typename Chart>
-void FirstDrawing(benchmark::State &state, Chart chart)
+void FirstDrawing(benchmark::State &state, Chart chart, bool prepared = false)
 {
     for (auto _ : state) {
         double seconds = 0;
-        std::thread([&seconds, &chart] {
+        std::thread([&seconds, &chart, prepared] {
             Quiet quiet;
+            if (prepared)
+                PrepareChartFonts();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(chart(quiet).picture);
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -284,21 +293,51 @@ void FirstDrawing(benchmark::State &state, Chart chart)
         state.SetIterationTime(seconds);
     }
 }
-void BoxPlotCold(benchmark::State &state)
+ChartResult BoxPlotFirst(Quiet &q)
 {
-    FirstDrawing(state, [](Quiet &q) {
-        return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q);
-    });
+    return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q);
 }
-void PieChartCold(benchmark::State &state)
-{
-    FirstDrawing(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); });
-}
+ChartResult PieChartFirst(Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); }
 // The regression chart as the menu command first draws it, without the
 // points' coordinates.
-void RegressionCold(benchmark::State &state)
+ChartResult RegressionFirst(Quiet &q) { return Regression(q, {true, true, false}, 0); }
+ChartResult BarChartFirst(Quiet &q) { return DrawBarChart(FullTable(), {false, true, false}, ChartSize, q, q); }
+ChartResult HistogramFirst(Quiet &q) { return DrawHistogram(FullTable(), {true, false, false}, ChartSize, q, q); }
+// With the points' coordinates: 200 labels of their own.
+ChartResult LineChartFirst(Quiet &q) { return LineChart(FullTable(), {true, true, false}, 1, ChartSize, q, q); }
+ChartResult ScatterFirst(Quiet &q) { return ScatterPlot(FullTable(), {true, true, false}, 1, ChartSize, q, q); }
+
+void BoxPlotCold(benchmark::State &state) { FirstDrawing(state, BoxPlotFirst); }
+void PieChartCold(benchmark::State &state) { FirstDrawing(state, PieChartFirst); }
+void RegressionCold(benchmark::State &state) { FirstDrawing(state, RegressionFirst); }
+void BarChartCold(benchmark::State &state) { FirstDrawing(state, BarChartFirst); }
+void HistogramCold(benchmark::State &state) { FirstDrawing(state, HistogramFirst); }
+void LineChartCold(benchmark::State &state) { FirstDrawing(state, LineChartFirst); }
+void ScatterCold(benchmark::State &state) { FirstDrawing(state, ScatterFirst); }
+void BoxPlotPrepared(benchmark::State &state) { FirstDrawing(state, BoxPlotFirst, true); }
+void PieChartPrepared(benchmark::State &state) { FirstDrawing(state, PieChartFirst, true); }
+void RegressionPrepared(benchmark::State &state) { FirstDrawing(state, RegressionFirst, true); }
+void BarChartPrepared(benchmark::State &state) { FirstDrawing(state, BarChartFirst, true); }
+void HistogramPrepared(benchmark::State &state) { FirstDrawing(state, HistogramFirst, true); }
+void LineChartPrepared(benchmark::State &state) { FirstDrawing(state, LineChartFirst, true); }
+void ScatterPrepared(benchmark::State &state) { FirstDrawing(state, ScatterFirst, true); }
+
+// Each prepared run first spends far longer than it times: a fixed count of
+// runs keeps the benchmark short.
+constexpr int PreparedRuns = 30;
+
+// What the preparation itself costs, on a fresh thread each time.
+void ChartFontsPreparation(benchmark::State &state)
 {
-    FirstDrawing(state, [](Quiet &q) { return Regression(q, {true, true, false}, 0); });
+    for (auto _ : state) {
+        double seconds = 0;
+        std::thread([&seconds] {
+            const auto start = std::chrono::steady_clock::now();
+            PrepareChartFonts();
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }).join();
+        state.SetIterationTime(seconds);
+    }
 }
 
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
@@ -367,12 +406,24 @@ BENCHMARK(ScatterFirstQuadrant);
 BENCHMARK(ScatterCentred);
 BENCHMARK(RegressionFirstQuadrant);
 BENCHMARK(RegressionCentred);
-BENCHMARK(RegressionCold)->UseManualTime();
 BENCHMARK(BoxPlotThreeColumns);
 BENCHMARK(PieChartCategories);
 BENCHMARK(PieChartWeighted);
+BENCHMARK(BarChartCold)->UseManualTime();
+BENCHMARK(HistogramCold)->UseManualTime();
+BENCHMARK(LineChartCold)->UseManualTime();
+BENCHMARK(ScatterCold)->UseManualTime();
+BENCHMARK(RegressionCold)->UseManualTime();
 BENCHMARK(BoxPlotCold)->UseManualTime();
 BENCHMARK(PieChartCold)->UseManualTime();
+BENCHMARK(ChartFontsPreparation)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(BarChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(HistogramPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(LineChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(ScatterPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(RegressionPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(BoxPlotPrepared)->UseManualTime()->Iterations(PreparedRuns);
+BENCHMARK(PieChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
 BENCHMARK(PrintedReport);
 
 int main(int argc, char **argv)

@@ -1,6 +1,8 @@
 #include "charts/Canvas.h"
 #include "charts/FontMap.h"
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QHash>
 #include <QPaintDevice>
 #include <algorithm>
@@ -17,6 +19,13 @@ QFont CanvasFont(const QString &name, int cellHeight, bool bold)
     // Pictures are pixel exact: no grey edges on glyphs either.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
+}
+
+static QImage whiteImage(int width, int height)
+{
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
 }
 
 // Right and bottom edges are exclusive, so only the order of the corners matters.
@@ -141,6 +150,48 @@ static void renderShaped(ShapedText &shaped, const QString &text, const QFont &f
         }
     }
     shaped.exact = true;
+}
+
+void PrepareCanvasFont(const QString &name, int cellHeight, bool bold)
+{
+    // Held for the thread's life: the font engines and their glyphs stay loaded.
+    thread_local QHash<QString, QFontMetrics> prepared;
+    const QString key = name + QLatin1Char('/') + QString::number(cellHeight) + (bold ? u'b' : u'n');
+    if (prepared.contains(key))
+        return;
+    const QFont font = CanvasFont(name, cellHeight, bold);
+    static const QString characters = [] {
+        QString text;
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            text += QChar(c);
+        // Portuguese words, and the ellipsis of a cut label.
+        return text + QStringLiteral("áàâãçéêíóôõúÁÀÂÃÇÉÊÍÓÔÕÚ…");
+    }();
+    // Measured and written on bitmaps as a chart's: the same kind of device,
+    // hints and glyph format. Glyph pictures are kept per quarter-pixel offset
+    // of their place, so each glyph is written at the four.
+    const QImage device = whiteImage(1, 1);
+    const QFontMetrics metrics(font, &device);
+    metrics.horizontalAdvance(characters);
+    const QRawFont raw = QRawFont::fromFont(QFont(font, &device));
+    const QList<quint32> glyphs = raw.glyphIndexesForString(characters);
+    const int step = 2 * metrics.height();
+    QImage scratch = whiteImage(int(glyphs.size() + 1) * step, 2 * step);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(Qt::black);
+    QList<QPointF> places(glyphs.size());
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            places[i] = QPointF(qreal(i * step) + quarter / 4.0, step);
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(places);
+        painter.drawGlyphRun(QPointF(step / 2, 0), run);
+    }
+    prepared.insert(key, metrics);
 }
 
 int PainterCanvas::advance(const QString &text) const
@@ -541,13 +592,6 @@ void PainterCanvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage &pi
 namespace detail {
 ImageSurface::ImageSurface(QImage picture) : image(std::move(picture)), painter(&image) {}
 } // namespace detail
-
-static QImage whiteImage(int width, int height)
-{
-    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
 
 ImageCanvas::ImageCanvas(int width, int height)
     : detail::ImageSurface(whiteImage(width, height)), PainterCanvas(ImageSurface::painter)

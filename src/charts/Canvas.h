@@ -32,6 +32,13 @@ enum class Hatch {
 };
 bool HatchPixel(Hatch hatch, int x, int y);
 
+// Loads, on the calling thread, the font a canvas on a bitmap draws the Windows
+// font name and cell height with, and the shapes of the letters, digits and
+// signs labels are made of, and keeps them for the thread's later pictures.
+// Drawn pictures stay the same pixel for pixel: only the wait moves here. The
+// first picture of a thread otherwise pays for it, mostly in font matching.
+void PrepareCanvasFont(const QString &name, int cellHeight, bool bold = false);
+
 class Canvas {
 public:
     virtual ~Canvas() = default;

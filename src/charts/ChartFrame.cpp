@@ -2,6 +2,19 @@
 
 namespace numivo {
 
+namespace {
+const QString TitleFont = QStringLiteral("MS Sans Serif");
+constexpr int TitleHeight = 25;
+const QString LabelFont = QStringLiteral("Times New Roman");
+constexpr int LabelHeight = 12;
+} // namespace
+
+void PrepareChartFonts()
+{
+    PrepareCanvasFont(TitleFont, TitleHeight, true);
+    PrepareCanvasFont(LabelFont, LabelHeight, false);
+}
+
 void DrawChartFrame(Canvas &canvas, int margin, const QString &title)
 {
     const int w = canvas.width(), h = canvas.height();
@@ -9,12 +22,12 @@ void DrawChartFrame(Canvas &canvas, int margin, const QString &title)
     canvas.setBrushColor(ChartColor::Frame);
     canvas.rectangle(margin, 30, w - margin, h - 14);
     canvas.setBrushColor(ChartColor::White);
-    canvas.setFont(QStringLiteral("MS Sans Serif"), 25, true);
+    canvas.setFont(TitleFont, TitleHeight, true);
     const int x = (w - canvas.textWidth(title)) / 2; // C++ division truncates toward zero too
     canvas.setFontColor(ChartColor::Red);
     canvas.textOut(x, 2, title);
     canvas.setFontColor(ChartColor::Black);
-    canvas.setFont(QStringLiteral("Times New Roman"), 12, false);
+    canvas.setFont(LabelFont, LabelHeight, false);
 }
 
 QString FittedText(const Canvas &canvas, const QString &text, int width)

@@ -21,6 +21,11 @@ inline const QColor Yellow{255, 255, 0};    // point markers
 // plain 12-pixel "Times New Roman" in black for the labels.
 void DrawChartFrame(Canvas &canvas, int margin, const QString &title);
 
+// The two fonts every chart writes with, loaded on the calling thread with
+// the shapes of the usual characters (see PrepareCanvasFont): for a moment
+// when nothing waits, so that the first chart does not pay for them.
+void PrepareChartFonts();
+
 // A label cut, with "…", to fit in `width` pixels of the canvas's font.
 QString FittedText(const Canvas &canvas, const QString &text, int width);
 
