@@ -474,7 +474,9 @@ void PainterCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, doub
     auto at = [&](int i, int j) { return i >= 0 && j >= 0 && i < w && j < h && in[size_t(j) * w + i]; };
     QImage *image = plainImage();
     const Filler pen(painter_, image, pen_), brush(painter_, image, brush_, hatch_, pen_);
-    for (int j = 0; j < h; ++j) {
+    // Outside the box of the sector's pixels there is nothing to write.
+    for (int j = jFrom; j <= jTo; ++j) {
+        const int first = std::max(iFrom, rows[j].left), last = std::min(iTo, rows[j].right);
         // Runs of outline or interior pixels go out as one span each.
         int runStart = -1;
         bool runEdge = false;
@@ -483,7 +485,7 @@ void PainterCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, doub
                 (runEdge ? pen : brush).span(x1 + runStart, x1 + end - 1, y1 + j);
             runStart = -1;
         };
-        for (int i = rows[j].left; i <= rows[j].right; ++i) {
+        for (int i = first; i <= last; ++i) {
             if (!at(i, j)) {
                 flush(i);
                 continue;
@@ -496,7 +498,7 @@ void PainterCanvas::pie(int x1, int y1, int x2, int y2, double fromDegrees, doub
                 runEdge = edge;
             }
         }
-        flush(rows[j].right + 1);
+        flush(last + 1);
     }
 }
 
