@@ -143,6 +143,23 @@ bool MayBeNumber(const DelimitedField &field, QChar separator)
     return !field.quoted || (!separator.isNull() && field.text.contains(separator));
 }
 
+// A text a spreadsheet would run as a formula: "=", "+", "-" or "@" first,
+// after any apostrophes. Written with one apostrophe more, which shows it as
+// text there (a cell from someone else's file never runs as a formula), and
+// read back with that one apostrophe taken away.
+bool StartsLikeFormula(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u'\'')
+        ++i;
+    return i < text.size() && QStringView(u"=+-@").contains(text[i]);
+}
+
+QString WithoutFormulaGuard(const QString &text)
+{
+    return text.startsWith(u'\'') && StartsLikeFormula(text) ? text.mid(1) : text;
+}
+
 QString CellText(const DelimitedField &field, const Layout &layout)
 {
     if (MayBeNumber(field, layout.separator)) {
@@ -150,7 +167,7 @@ QString CellText(const DelimitedField &field, const Layout &layout)
         if (!number.isNull())
             return number;
     }
-    return field.text;
+    return WithoutFormulaGuard(field.text);
 }
 
 bool IsNumber(const DelimitedField &field, const Layout &layout)
@@ -250,7 +267,7 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     auto put = [&](int column, int row, const QString &cellText) { cells[column * DefaultRows + row] = cellText; };
     if (titles)
         for (int c = 1; c <= ValueColumns; ++c)
-            put(c, 0, c <= records.first().size() ? CutTitle(records.first()[c - 1].text) : QString());
+            put(c, 0, c <= records.first().size() ? CutTitle(WithoutFormulaGuard(records.first()[c - 1].text)) : QString());
     for (qsizetype i = firstData; i < records.size(); ++i) {
         const int row = int(i) - firstData + 1;
         for (qsizetype j = 0; j < records[i].size() && j < ValueColumns; ++j)
@@ -269,8 +286,12 @@ bool Changes(const QString &cell, DecimalMark mark)
 // line ends, and texts that a reader would take for a number in another form
 // ("1.5" typed into a cell stays "1.5"). Titles that are numbers are quoted so
 // that the titles line reads as titles.
-QString Field(const QString &cell, bool title)
+QString Field(const QString &text, bool title)
 {
+    // Numbers in the table's own form ("-3", "+7") read back as numbers.
+    const QString cell = StartsLikeFormula(text) && ToTableNumber(text, DecimalMark::Comma) != text
+        ? u'\'' + text
+        : text;
     static const QString Special = QStringLiteral(";\"\t\r\n");
     bool quote = std::any_of(cell.begin(), cell.end(), [](QChar ch) { return Special.contains(ch); })
         || DecimalMarkOf(cell) == DecimalMark::Point || Changes(cell, DecimalMark::Comma)

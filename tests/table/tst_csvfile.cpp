@@ -276,6 +276,25 @@ private slots:
         QCOMPARE(file.readAll(), expected);
     }
 
+    // A cell a spreadsheet would run as a formula goes out as text, after an
+    // apostrophe; numbers with a sign stay numbers.
+    void exportKeepsFormulasText()
+    {
+        DataTable grid;
+        grid.writeHeadings();
+        grid.setCell(1, 0, QStringLiteral("=nota"));
+        grid.setCell(1, 1, QStringLiteral("=HYPERLINK(\"x\";\"y\")"));
+        grid.setCell(2, 1, QStringLiteral("-3"));
+        grid.setCell(3, 1, QStringLiteral("+7"));
+        grid.setCell(1, 2, QStringLiteral("@SUM(1)"));
+        grid.setCell(2, 2, QStringLiteral("-x"));
+        grid.setCell(3, 2, QStringLiteral("'=1"));
+        QCOMPARE(EncodeCsv(grid), QByteArray("\xEF\xBB\xBF"
+                                             "'=nota;Coluna 2;Coluna 3\r\n"
+                                             "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";-3;+7\r\n"
+                                             "'@SUM(1);'-x;''=1\r\n"));
+    }
+
     void exportRefusesLineBreaks()
     {
         DataTable grid;
@@ -299,6 +318,10 @@ private slots:
         QTest::newRow("quotes and separators")
             << QStringList{"sep=;", "\"", "a\tb"}
             << QList<QStringList>{{"\"12,5\"", "a;b", "x,y"}, {"tab\there", "\"", "\"\""}, {"€ σ ✓", "  ", "'1"}};
+        QTest::newRow("formulas and apostrophes")
+            << QStringList{"=título", "'=x", "@"}
+            << QList<QStringList>{{"=SOMA(A1:A3)", "+A1", "-abc"}, {"@SUM(1)", "'=1+1", "''-x"},
+                                  {"'abc", "'", "-3"}, {"+7", "=", "==1"}};
         QTest::newRow("empty titles, gaps") << QStringList{"", "", ""}
                                             << QList<QStringList>{{}, {"", "", "3"}, {}, {"1"}};
         QTest::newRow("no values") << QStringList{"Nota", "", ""} << QList<QStringList>{};
