@@ -525,6 +525,7 @@ void TForm1::EnterMode(bool graphic)
     if (graphic) {
         const bool wasHidden = !m_parkedFocus.isEmpty();
         ApplyClientSize(GraphicClientSize);
+        PrepareChartsWhenIdle();
         SetGraphicAreaFocusable(true);
         if (wasHidden) {
             QWidget *target = m_graphicFocus ? m_graphicFocus.data() : CheckBox1;

@@ -2,6 +2,7 @@
 // chart command on the table and shows the picture it drew. Errors go to
 // RunGuarded.
 #include "charts/BarChart.h"
+#include "charts/ChartFrame.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/ScatterPlot.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 using namespace numivo;
 
@@ -151,4 +153,14 @@ void TForm1::OfferCoordinates(int WithCoordinates)
 {
     Grficocomcoordenadas1->setEnabled(true);
     Grficocomcoordenadas1->setText(WithCoordinates == 1 ? OfferWithoutCoordinates : OfferWithCoordinates);
+}
+
+void TForm1::PrepareChartsWhenIdle()
+{
+    if (m_chartsPrepared)
+        return;
+    m_chartsPrepared = true;
+    // After the widened window has painted; a chart asked for sooner loads
+    // the fonts itself, and this then finds them loaded.
+    QTimer::singleShot(300, this, [] { numivo::PrepareChartFonts(); });
 }
