@@ -267,7 +267,8 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     auto put = [&](int column, int row, const QString &cellText) { cells[column * DefaultRows + row] = cellText; };
     if (titles)
         for (int c = 1; c <= ValueColumns; ++c)
-            put(c, 0, c <= records.first().size() ? CutTitle(WithoutFormulaGuard(records.first()[c - 1].text)) : QString());
+            // A column the file has no title for keeps the table's own.
+            put(c, 0, c <= records.first().size() ? CutTitle(WithoutFormulaGuard(records.first()[c - 1].text)) : DefaultTitle(c));
     for (qsizetype i = firstData; i < records.size(); ++i) {
         const int row = int(i) - firstData + 1;
         for (qsizetype j = 0; j < records[i].size() && j < ValueColumns; ++j)

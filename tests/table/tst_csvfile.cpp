@@ -94,7 +94,7 @@ private slots:
         // shown" writes them: where ";" separates, "." groups thousands.
         QTest::newRow("Calc, thousands separators")
             << QByteArray("Concelho;Popula\xC3\xA7\xC3\xA3o\r\nLisboa;544.851\r\nPorto;231.962\r\nBraga;193\r\n")
-            << QStringList{"Concelho", "População", ""}
+            << QStringList{"Concelho", "População", "Coluna 3"}
             << QList<QStringList>{{"Lisboa", "544851"}, {"Porto", "231962"}, {"Braga", "193"}};
         QTest::newRow("Excel, Windows-1252")
             << Cp1252(QStringLiteral("Turma;Média;Preço €\r\n10.º A;13,4;2,50\r\n10.º B;12,1;3\r\n"))
@@ -102,35 +102,36 @@ private slots:
             << QList<QStringList>{{"10.º A", "13,4", "2,50"}, {"10.º B", "12,1", "3"}};
         QTest::newRow("Excel, CSV UTF-8")
             << QByteArray("\xEF\xBB\xBFM\xC3\xA9" "dia;Peso\r\n13,4;1\r\n12,1;2\r\n")
-            << QStringList{"Média", "Peso", ""} << QList<QStringList>{{"13,4", "1"}, {"12,1", "2"}};
+            << QStringList{"Média", "Peso", "Coluna 3"} << QList<QStringList>{{"13,4", "1"}, {"12,1", "2"}};
         QTest::newRow("Excel, sep= line")
-            << QByteArray("sep=;\r\nA;B\r\n1,5;2\r\n") << QStringList{"A", "B", ""}
+            << QByteArray("sep=;\r\nA;B\r\n1,5;2\r\n") << QStringList{"A", "B", "Coluna 3"}
             << QList<QStringList>{{"1,5", "2"}};
         // English settings: "," with decimal points; a number with thousands
         // separators is quoted.
         QTest::newRow("decimal points, ,")
-            << QByteArray("Height,Weight\r\n1.75,\"1,234.5\"\r\n-0.5,2e3\r\n") << QStringList{"Height", "Weight", ""}
+            << QByteArray("Height,Weight\r\n1.75,\"1,234.5\"\r\n-0.5,2e3\r\n") << QStringList{"Height", "Weight", "Coluna 3"}
             << QList<QStringList>{{"1,75", "1234,5"}, {"-0,5", "2e3"}};
         // Google Sheets in Portugal: "," and decimal commas, quoted.
         QTest::newRow("decimal commas quoted, ,")
-            << QByteArray("Nota,Peso\r\n\"12,5\",1\r\n\"1,234\",2\r\n") << QStringList{"Nota", "Peso", ""}
+            << QByteArray("Nota,Peso\r\n\"12,5\",1\r\n\"1,234\",2\r\n") << QStringList{"Nota", "Peso", "Coluna 3"}
             << QList<QStringList>{{"12,5", "1"}, {"1,234", "2"}};
         // Tab-separated text, in either convention, decided by the file.
         QTest::newRow("tab, points")
-            << QByteArray("x\ty\n1.5\t2\n1,234.5\t3\n") << QStringList{"x", "y", ""}
+            << QByteArray("x\ty\n1.5\t2\n1,234.5\t3\n") << QStringList{"x", "y", "Coluna 3"}
             << QList<QStringList>{{"1,5", "2"}, {"1234,5", "3"}};
         QTest::newRow("tab, commas with groups")
-            << QByteArray("x\ty\n1.234,5\t2\n0,5\t3\n") << QStringList{"x", "y", ""}
+            << QByteArray("x\ty\n1.234,5\t2\n0,5\t3\n") << QStringList{"x", "y", "Coluna 3"}
             << QList<QStringList>{{"1234,5", "2"}, {"0,5", "3"}};
         // Excel's "Texto Unicode": UTF-16 little-endian with a BOM, tabs.
         QByteArray utf16("\xFF\xFE");
         const QString unicodeText = QStringLiteral("Nota\tPeso\r\n12,5\t1\r\n");
         utf16.append(reinterpret_cast<const char *>(unicodeText.utf16()), unicodeText.size() * 2);
-        QTest::newRow("UTF-16 text") << utf16 << QStringList{"Nota", "Peso", ""}
+        QTest::newRow("UTF-16 text") << utf16 << QStringList{"Nota", "Peso", "Coluna 3"}
                                      << QList<QStringList>{{"12,5", "1"}};
         // One column of marks: its commas are decimal commas, not separators.
+        // Columns the file has no title for keep the table's own.
         QTest::newRow("one column with titles") << QByteArray("Notas\r\n12,5\r\n14\r\n9,75\r\n")
-                                                << QStringList{"Notas", "", ""}
+                                                << QStringList{"Notas", "Coluna 2", "Coluna 3"}
                                                 << QList<QStringList>{{"12,5"}, {"14"}, {"9,75"}};
         QTest::newRow("one column of decimals") << QByteArray("12,5\n14,25\n")
                                                 << DefaultTitles << QList<QStringList>{{"12,5"}, {"14,25"}};
@@ -139,7 +140,7 @@ private slots:
                                    << QList<QStringList>{{"1", "2", "3"}, {"4", "5", "6"}};
         // Titles are cut to the 15 characters they take; a quoted number is a title.
         QTest::newRow("long titles") << QByteArray("Classificação final do período;\"2024\"\r\n1;2\r\n")
-                                     << QStringList{"Classificação f", "2024", ""}
+                                     << QStringList{"Classificação f", "2024", "Coluna 3"}
                                      << QList<QStringList>{{"1", "2"}};
         // Gaps stay where they are; empty lines and columns at the end go.
         QTest::newRow("gaps and trailing empties")
@@ -147,7 +148,7 @@ private slots:
             << QList<QStringList>{{"1", "", "3"}, {}, {"4", "5"}};
         // Text stays text: no conversion of what is not a number.
         QTest::newRow("text kept") << QByteArray("t\r\n12%\r\n1.2.3\r\n(4)\r\n 7 \r\n")
-                                   << QStringList{"t", "", ""}
+                                   << QStringList{"t", "Coluna 2", "Coluna 3"}
                                    << QList<QStringList>{{"12%"}, {"1.2.3"}, {"(4)"}, {" 7 "}};
         // Exactly 200 rows fill the table.
         QByteArray full("v\r\n");
@@ -156,7 +157,7 @@ private slots:
             full += QByteArray::number(r) + ",5\r\n";
             fullRows << QStringList{QString::number(r) + QStringLiteral(",5")};
         }
-        QTest::newRow("200 rows") << full << QStringList{"v", "", ""} << fullRows;
+        QTest::newRow("200 rows") << full << QStringList{"v", "Coluna 2", "Coluna 3"} << fullRows;
     }
     void readsSpreadsheetFiles()
     {
