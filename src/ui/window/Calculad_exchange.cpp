@@ -168,6 +168,9 @@ void TForm1::CreateExchangeControls()
     Colar1->setObjectName(QStringLiteral("Colar1"));
     wire(Colar1, &TForm1::Colar1Click);
     connect(Grid, &TDataGrid::pasteKeyPressed, this, [this] { RunGuarded([this] { Colar1Click(); }); });
+    // Nothing to paste while the clipboard holds no text.
+    connect(PopupMenu2, &QMenu::aboutToShow, this,
+            [this] { Colar1->setEnabled(!QGuiApplication::clipboard()->text().isEmpty()); });
 
     Gravargrficocomo1 = PopupMenu1->addAction(QStringLiteral("Gra&var gráfico como…"));
     Gravargrficocomo1->setObjectName(QStringLiteral("Gravargrficocomo1"));

@@ -392,6 +392,17 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - dados.imp"));
     }
 
+    // "Colar" is offered only while the clipboard holds text.
+    void pasteOfferedWithText()
+    {
+        QGuiApplication::clipboard()->clear();
+        emit form->PopupMenu2->aboutToShow();
+        QVERIFY(!form->Colar1->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("12,5"));
+        emit form->PopupMenu2->aboutToShow();
+        QVERIFY(form->Colar1->isEnabled());
+    }
+
     void otherDroppedFilesAreRefused()
     {
         const QString pdf = path(QStringLiteral("relatório.pdf"));
