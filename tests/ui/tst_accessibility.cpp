@@ -186,8 +186,11 @@ private slots:
         const bool grid = control == QLatin1String("Grid");
         QWidget *target = grid ? static_cast<QWidget *>(w.Grid) : w.Image1;
         QMenu *menu = grid ? w.PopupMenu2 : w.PopupMenu1;
-        if (grid)
+        if (grid) {
             w.Grid->setCurrentCell(2, 3);
+            // Something to paste, so every item is offered.
+            QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+        }
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
