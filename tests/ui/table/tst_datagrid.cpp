@@ -288,8 +288,10 @@ private slots:
         QHeaderView *columns = w->grid->horizontalHeader();
         QWidget *headings = columns->viewport();
         const int firstCellX = cellCentre(1, 1).x() + w->grid->viewport()->x();
+        // A move without buttons warps the X server's pointer: its motion
+        // comes back when the server sends it, so the cursor is waited for.
         QTest::mouseMove(headings, QPoint(1, 10));
-        QCOMPARE(headings->cursor().shape(), Qt::SplitHCursor);
+        QTRY_COMPARE(headings->cursor().shape(), Qt::SplitHCursor);
         QTest::mousePress(headings, Qt::LeftButton, {}, QPoint(1, 10));
         QTest::mouseMove(headings, QPoint(21, 10));
         QTest::mouseRelease(headings, Qt::LeftButton, {}, QPoint(21, 10));
@@ -298,7 +300,7 @@ private slots:
         QCOMPARE(w->grid->columnWidth(0), 93 + 1); // column 1 itself keeps its width
         // Away from the line the heading row is Qt's again.
         QTest::mouseMove(headings, QPoint(40, 10));
-        QVERIFY(headings->cursor().shape() != Qt::SplitHCursor);
+        QTRY_VERIFY(headings->cursor().shape() != Qt::SplitHCursor);
         // A new table of the same kind keeps the width the user chose.
         w->table.resize(3, 201);
         QCOMPARE(w->grid->verticalHeader()->width(), 28 + 1 + 20);
