@@ -1,6 +1,7 @@
 #include "ui/platform/FileIcons.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QMimeDatabase>
@@ -58,6 +59,15 @@ void NameFilesByTheirNames(QWidget *dialog)
     const QList<QFileSystemModel *> models = dialog->findChildren<QFileSystemModel *>();
     for (QFileSystemModel *model : models)
         model->setIconProvider(&holder->icons);
+}
+
+QString ChosenFileName(QFileDialog *dialog)
+{
+    QString name;
+    if (dialog->exec() == QDialog::Accepted)
+        name = dialog->selectedFiles().value(0);
+    delete dialog;
+    return name;
 }
 
 } // namespace numivo

@@ -1,5 +1,7 @@
 #pragma once
 // File dialogs that name and picture files by their names alone.
+class QFileDialog;
+class QString;
 class QWidget;
 
 namespace numivo {
@@ -9,5 +11,9 @@ namespace numivo {
 // (the kernel log under /proc for the superuser), and the dialog would hang.
 // A second call for the same dialog changes nothing.
 void NameFilesByTheirNames(QWidget *dialog);
+
+// Shows `dialog` modally and deletes it; the file chosen, or an empty name
+// when the dialog was cancelled.
+QString ChosenFileName(QFileDialog *dialog);
 
 } // namespace numivo

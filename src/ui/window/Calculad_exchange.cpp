@@ -73,12 +73,7 @@ QFileDialog *NewExchangeDialog(QWidget *parent, ExchangeFile kind, const QString
 
 // Saving asks before it replaces a file (the dialog's own question).
 ExchangeFileChooser ChooseExchangeFileName = [](QWidget *parent, ExchangeFile kind, const QString &lastName) {
-    QFileDialog *dialog = NewExchangeDialog(parent, kind, lastName);
-    QString name;
-    if (dialog->exec() == QDialog::Accepted)
-        name = dialog->selectedFiles().value(0);
-    delete dialog;
-    return name;
+    return numivo::ChosenFileName(NewExchangeDialog(parent, kind, lastName));
 };
 
 } // namespace numivo::ui

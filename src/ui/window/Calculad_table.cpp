@@ -40,12 +40,7 @@ QFileDialog *NewDataFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, co
 }
 
 DataFileNameChooser ChooseDataFileName = [](QWidget *parent, QFileDialog::AcceptMode mode, const QString &lastName) {
-    QFileDialog *dialog = NewDataFileDialog(parent, mode, lastName);
-    QString name;
-    if (dialog->exec() == QDialog::Accepted)
-        name = dialog->selectedFiles().value(0);
-    delete dialog;
-    return name;
+    return numivo::ChosenFileName(NewDataFileDialog(parent, mode, lastName));
 };
 
 } // namespace numivo::ui
