@@ -13,11 +13,7 @@ inline void AnswerNextBox(SeenBox &seen, const QString &answer, std::function<vo
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
-        seen.seen = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = int(box->buttons().size());
+        seen.record(box);
         if (next)
             next();
         if (answer == QLatin1String("Escape")) {

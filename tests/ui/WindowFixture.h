@@ -180,6 +180,15 @@ struct SeenBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+
+    void record(const QMessageBox *box)
+    {
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = int(box->buttons().size());
+    }
 };
 
 // Runs `act` on the next modal window as soon as one is shown; the window is
@@ -208,11 +217,7 @@ inline void CloseNextBox(SeenBox &seen)
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
             return;
-        seen.seen = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = int(box->buttons().size());
+        seen.record(box);
         box->button(QMessageBox::Ok)->click();
     });
 }
