@@ -3,6 +3,16 @@
 #include "core/Errors.h"
 #include "table/DataTable.h"
 
+#include <QFile>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace numivo::samples {
 
 // Headings as at start-up and a few values in every column.
@@ -27,5 +37,29 @@ QString FileErrorOf(Call call)
     }
     return QStringLiteral("(no FileError)");
 }
+
+#ifdef Q_OS_UNIX
+// Runs call, which must refuse the named pipe at path without opening it.
+// Should it open the pipe all the same, a writer comes and goes, so the test
+// ends at once with a wrong answer instead of waiting for ever.
+template <typename Call>
+void WithPassingWriter(const QString &path, Call call)
+{
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    call();
+    done = true;
+    writer.join();
+}
+#endif
 
 } // namespace numivo::samples

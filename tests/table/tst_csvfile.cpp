@@ -232,8 +232,9 @@ private slots:
 #ifdef Q_OS_UNIX
         const QString pipe = dir.filePath("tubo.csv");
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        QCOMPARE(FileErrorOf([&] { ReadCsvFile(pipe); }),
-                 QStringLiteral("Não foi possível abrir 'tubo.csv': não é um ficheiro"));
+        QString refusal;
+        samples::WithPassingWriter(pipe, [&] { refusal = FileErrorOf([&] { ReadCsvFile(pipe); }); });
+        QCOMPARE(refusal, QStringLiteral("Não foi possível abrir 'tubo.csv': não é um ficheiro"));
 #endif
         const QString good = dir.filePath("notas.csv");
         {

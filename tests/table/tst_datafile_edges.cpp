@@ -9,15 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <random>
-#include <thread>
 
 #ifdef Q_OS_UNIX
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 using namespace numivo;
@@ -292,25 +287,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tubo.imp"));
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        // Should the open wait all the same, a writer comes and goes, so the
-        // test ends with a wrong answer instead of waiting for ever.
-        std::atomic<bool> done = false;
-        std::thread writer([&] {
-            while (!done) {
-                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    ::close(fd);
-                    return;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        });
         DataTable grid;
         samples::FillNormalTable(grid);
         const QVector<QString> before = grid.cells();
-        const QString message = FileErrorOf([&] { OpenDataFile(grid, path); });
-        done = true;
-        writer.join();
+        QString message;
+        samples::WithPassingWriter(path, [&] { message = FileErrorOf([&] { OpenDataFile(grid, path); }); });
         QCOMPARE(message, QStringLiteral("Não foi possível abrir 'tubo.imp': não é um ficheiro"));
         QCOMPARE(grid.cells(), before);
     }
