@@ -8,9 +8,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <algorithm>
+#include <tuple>
 
 THeads *Heads = nullptr;
+
+// A longer title from a data file is shown whole and may be shortened, but
+// typing never makes a text longer than 15 characters and than it was.
+// The limit lives here rather than in the box's maximum length: changing
+// that length sets the text again, which empties the box's own undo.
+class THeads::TitleValidator : public numivo::SingleLineValidator {
+public:
+    explicit TitleValidator(QLineEdit *edit) : SingleLineValidator(edit)
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            m_last = text;
+            m_held.insert(text);
+        });
+    }
+    // A new showing: its text is the one undo can go back to.
+    void start(const QString &text)
+    {
+        m_held = {text};
+        m_last = text;
+    }
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = SingleLineValidator::validate(input, pos);
+        // Undo and redo only bring back texts the box held.
+        if (state != Invalid && input.size() > numivo::MaxTitleLength && input.size() > m_last.size()
+            && !m_held.contains(input))
+            return Invalid;
+        return state;
+    }
+
+private:
+    QString m_last;
+    QSet<QString> m_held;
+};
 
 THeads::THeads(QWidget *parent) : QDialog(parent)
 {
@@ -33,20 +69,16 @@ THeads::THeads(QWidget *parent) : QDialog(parent)
         e->setObjectName(QString::fromLatin1(name));
         e->setGeometry(66, y, 121, 21);
         e->setMaxLength(numivo::MaxTitleLength);
-        e->setValidator(new numivo::SingleLineValidator(e));
-        // A longer title shown whole lowers the limit as it is shortened, so
-        // typing never takes a text beyond 15 characters or beyond that title.
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &text) {
-            e->setMaxLength(std::max<int>(numivo::MaxTitleLength, text.size()));
-        });
-        return e;
+        auto *validator = new TitleValidator(e);
+        e->setValidator(validator);
+        return std::pair(e, validator);
     };
     Label1 = label("Label1", "Coluna 1:", 24);
     Label2 = label("Label2", "Coluna 2:", 45);
     Label3 = label("Label3", "Coluna 3:", 66);
-    Edit1 = edit("Edit1", 18);
-    Edit2 = edit("Edit2", 39);
-    Edit3 = edit("Edit3", 60);
+    std::tie(Edit1, m_validators[0]) = edit("Edit1", 18);
+    std::tie(Edit2, m_validators[1]) = edit("Edit2", 39);
+    std::tie(Edit3, m_validators[2]) = edit("Edit3", 60);
     // Each box is named by its label, not by the frame around them all.
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
@@ -83,6 +115,7 @@ void THeads::FormActivate()
         // The limit is on typing: a longer title from a data file is shown whole
         // and comes back unchanged with OK.
         edits[i]->setMaxLength(std::max<int>(numivo::MaxTitleLength, m_titles[i].size()));
+        m_validators[i]->start(m_titles[i]);
         edits[i]->setText(m_titles[i]);
     }
     Edit1->selectAll();

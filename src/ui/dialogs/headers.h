@@ -35,7 +35,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    class TitleValidator;
     std::array<QString, 3> m_titles;
+    std::array<TitleValidator *, 3> m_validators{};
     bool m_fitted = false;
 };
 

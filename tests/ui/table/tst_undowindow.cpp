@@ -263,6 +263,50 @@ private slots:
         QVERIFY(!w.Anular1->isEnabled());
     }
 
+    // The boxes of "Nomear colunas" undo their own typing, the window's
+    // "Anular" shortcut notwithstanding, and the table is not touched.
+    void ctrlZInTheTitleBoxesUndoesTheirTyping_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("seen"); // typed, then after Ctrl+Z, Ctrl+Z, Ctrl+Shift+Z
+        QTest::newRow("usual title")
+            << QStringLiteral("Coluna 1") << QStringList{"Coluna xy", "Coluna ", "Coluna 1", "Coluna "};
+        // Shortened, it takes no more typing; its shortening is undone.
+        const QString longer = QStringLiteral("Um título de vinte e cinco");
+        QTest::newRow("longer title from a file")
+            << longer << QStringList{longer.chopped(1), longer, longer, longer.chopped(1)};
+    }
+    void ctrlZInTheTitleBoxesUndoesTheirTyping()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, seen);
+        TForm1 &w = *form;
+        w.Grfica1Click();
+        w.table.setCell(1, 0, title);
+        clickCell(2, 2);
+        TypeText(QStringLiteral("9\n"));
+        QStringList texts;
+        WhenModal([&texts](QWidget *) {
+            QLineEdit *edit = Heads->Edit1;
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, QStringLiteral("xy"));
+            texts << edit->text();
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            texts << edit->text();
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+            texts << edit->text();
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            texts << edit->text();
+            Heads->BitBtn2->click();
+        });
+        w.Nomearcolunas1->trigger();
+        QCOMPARE(texts, seen);
+        // Nothing of the table was undone meanwhile.
+        QCOMPARE(w.table.cell(2, 2), QStringLiteral("9"));
+        QCOMPARE(w.table.cell(1, 0), title);
+    }
+
     void theRestoreBackupIsNotUndone()
     {
         // Clearing, undone, still leaves its backup to "Repor os últimos valores".
