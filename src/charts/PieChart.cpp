@@ -2,7 +2,6 @@
 #include "charts/ChartFrame.h"
 #include "charts/SectorStyles.h"
 #include "stats/FrequencyTable.h"
-#include "table/ColumnChecks.h"
 
 namespace numivo {
 
@@ -66,14 +65,9 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
         return RefuseChart(beeper, panel, QStringLiteral("Só pode seleccionar, no máximo, 2 colunas."));
     if (selection.count == 0)
         return RefuseChart(beeper, panel, QStringLiteral("Tem que seleccionar, pelo menos, 1 coluna."));
-    const int a = selection.first, b = selection.second;
-    bool categories = false;
-    if (!DistributionColumnsUsable(table, a, b, true, beeper, panel, categories))
-        return {};
-    if (b && CountColumnEntries(table, a) != CountColumnEntries(table, b))
-        return RefuseChart(beeper, panel, QStringLiteral("As duas colunas têm que ter o mesmo nº de entradas..."));
+    // The columns' checks tell the first cell in the way, by its row.
     Distribution distribution;
-    if (!ReadDistribution(table, a, b, true, beeper, panel, distribution))
+    if (!ReadDistribution(table, selection.first, selection.second, true, beeper, panel, distribution))
         return {};
     const int count = int(distribution.rows.size());
     if (count > MaxPieCategories) {

@@ -2,6 +2,7 @@
 
 #include "charts/ChartFrame.h"
 #include "charts/ScatterPlot.h"
+#include "stats/CellRefusals.h"
 #include "table/ColumnChecks.h"
 
 #include <algorithm>
@@ -103,10 +104,15 @@ bool RegressionSource::matches(const DataTable &table) const
 RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
                                Beeper &beeper, InfoPanel &panel)
 {
+    const ChartSelection selection = TickedColumns(ticked);
+    // Ahead of the scatter plot's checks: the first cell in the way, by its row.
+    if (selection.count == 2
+        && !CellsUsable(table, {{selection.first, CellsRead::Numbers}, {selection.second, CellsRead::Numbers}},
+                        beeper, panel))
+        return {};
     const std::optional<PointSeries> series = ReadPointSeries(table, ticked, beeper, panel);
     if (!series)
         return {};
-    const ChartSelection selection = TickedColumns(ticked);
     const int n = int(series->points.size());
     const QStringList xs = Cells(table, selection.first, n);
     const QStringList ys = Cells(table, selection.second, n);

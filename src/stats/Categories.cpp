@@ -1,5 +1,4 @@
 #include "stats/Categories.h"
-#include "table/ColumnChecks.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -21,19 +20,6 @@ bool CategoryLess(const QString &a, const QString &b)
     if (order != 0)
         return order < 0;
     return a < b;
-}
-
-bool CategoryColumnUsable(const DataTable &table, int column, Beeper &beeper, InfoPanel &panel)
-{
-    const int n = CountColumnEntries(table, column);
-    QString status = QStringLiteral("000");
-    if (n == 0)
-        status[0] = u'1';
-    // A blank cell inside rows 1 to n is a gap, as it is for numbers.
-    for (int r = 1; r <= n; ++r)
-        if (CategoryText(table.cell(column, r)).isEmpty())
-            status[1] = u'2';
-    return ReportColumnStatus(1, status, beeper, panel) == 0;
 }
 
 } // namespace numivo

@@ -16,8 +16,4 @@ QString CategoryText(const QString &cell);
 // distinct texts never tie.
 bool CategoryLess(const QString &a, const QString &b);
 
-// Rows 1 to n of the column all hold a category: beeps and writes the empty
-// or the invalid-values line, as the column checks do, when not.
-bool CategoryColumnUsable(const DataTable &table, int column, Beeper &beeper, InfoPanel &panel);
-
 } // namespace numivo

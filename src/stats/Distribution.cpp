@@ -1,5 +1,6 @@
 #include "stats/Distribution.h"
 #include "stats/Categories.h"
+#include "stats/CellRefusals.h"
 #include "table/ColumnChecks.h"
 
 #include <algorithm>
@@ -44,16 +45,11 @@ void Refuse(Beeper &beeper, InfoPanel &panel, const QString &line)
 bool DistributionColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
                                Beeper &beeper, InfoPanel &panel, bool &categories)
 {
-    const QString valuesStatus = ValidateColumn(table, values);
-    bool ok = true;
-    categories = categoriesAllowed && valuesStatus == QLatin1String("020");
-    if (categories)
-        ok = CategoryColumnUsable(table, values, beeper, panel);
-    else
-        ok = ReportColumnStatus(1, valuesStatus, beeper, panel) == 0;
-    if (frequencies && ReportColumnStatus(2, ValidateColumn(table, frequencies), beeper, panel) > 0)
-        ok = false;
-    return ok;
+    categories = categoriesAllowed && ReadsAsCategories(table, values);
+    QVector<ColumnRead> read{{values, categoriesAllowed ? CellsRead::NumbersOrCategories : CellsRead::Numbers}};
+    if (frequencies)
+        read.append({frequencies, CellsRead::Frequencies});
+    return CellsUsable(table, read, beeper, panel);
 }
 
 bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
@@ -70,11 +66,8 @@ bool ReadDistribution(const DataTable &table, int values, int frequencies, bool 
     for (int r = 1; r <= n; ++r) {
         qint64 count = 1;
         if (frequencies) {
+            // Whole and not negative: the checks above.
             const Extended f = StrToFloat(table.cell(frequencies, r));
-            if (f != std::trunc(f)) {
-                Refuse(beeper, panel, QStringLiteral("As frequências têm que ser números inteiros."));
-                return false;
-            }
             if (f > Extended(MaxTotalCount) - Extended(total)) {
                 Refuse(beeper, panel, QStringLiteral("As frequências são demasiado grandes."));
                 return false;
@@ -113,22 +106,12 @@ bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesA
     case 103: values = 1, frequencies = 3; break;
     case 23: values = 2, frequencies = 3; break;
     case Selection::AllThree:
-        beeper.beep();
-        panel.appendLine(QStringLiteral("Só pode seleccionar, no máximo,"));
-        panel.appendLine(QStringLiteral("duas colunas."));
+        Refuse(beeper, panel, QStringLiteral("Selecione no máximo duas colunas."));
         ending.scrollPanel = true;
         return false;
     default: return false; // cancelled or closed
     }
-    if (frequencies && CountColumnEntries(table, values) != CountColumnEntries(table, frequencies)) {
-        beeper.beep();
-        panel.appendLine(QStringLiteral("As duas colunas seleccionadas devem"));
-        panel.appendLine(QStringLiteral("ter o mesmo nº de elementos."));
-        // The columns' own messages follow, as for the mean; nothing is read.
-        bool categories = false;
-        DistributionColumnsUsable(table, values, frequencies, categoriesAllowed, beeper, panel, categories);
-        return false;
-    }
+    // Columns of different lengths: the first row where one has no value is told.
     return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
 }
 

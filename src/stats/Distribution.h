@@ -28,20 +28,20 @@ struct Distribution {
 inline constexpr qint64 MaxTotalCount = 2147483647;
 
 // The checks alone: the values column (numbers, or categories when allowed
-// and its entries are not all numbers: `categories`), then the frequency
-// column, which may not hold negative values; every message is written.
+// and its entries are not all numbers: `categories`) and the frequency column
+// (whole numbers, not negative), row by row; the first problem is told, with
+// its row and its column's title (CellsUsable).
 bool DistributionColumnsUsable(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
                                Beeper &beeper, InfoPanel &panel, bool &categories);
 
-// Column `values`, weighted by column `frequencies` (0 for none) after the
-// caller checked that both have as many entries. Numbers, or categories when
-// `categoriesAllowed` and the column's entries are not all numbers. Every
-// problem is reported (a beep and its line each); false then.
+// Column `values`, weighted by column `frequencies` (0 for none): numbers,
+// or categories when `categoriesAllowed` and the column's entries are not all
+// numbers. A refusal is told with one beep and one line; false then.
 bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
                       Beeper &beeper, InfoPanel &panel, Distribution &distribution);
 
 // The same from the code of "Seleccione": one column, or values and
-// frequencies for two; three are refused as by the mean (the panel is then
+// frequencies for two; three are refused in one line (the panel is then
 // scrolled: `ending`), a cancelled or closed dialog does nothing.
 bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
                               InfoPanel &panel, Distribution &distribution, StatResult &ending);

@@ -225,14 +225,13 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("beeps");
-        const QString empty = "A coluna seleccionada tem que ter, pelo menos, uma entrada.";
-        const QString invalid = "A coluna seleccionada tem valores inválidos.";
         QTest::newRow("none ticked") << Cells{{"1"}} << "000"
                                      << QStringList{"Tem que seleccionar, pelo menos, 1 coluna."} << 1;
         QTest::newRow("categories") << Cells{{"Azul", "Verde"}} << "100"
-                                    << QStringList{invalid} << 1;
-        QTest::newRow("each column told") << Cells{{"1"}, {}, {"1", "", "2"}} << "111"
-                                          << QStringList{empty, invalid} << 2;
+                                    << QStringList{"'Coluna 1', linha 1: 'Azul' não é um número."} << 1;
+        QTest::newRow("each column told")
+            << Cells{{"1"}, {}, {"1", "", "2"}} << "111"
+            << QStringList{"'Coluna 2' não tem dados.", "'Coluna 3', linha 2: falta o valor."} << 2;
         QTest::newRow("beyond doubles") << Cells{{"1E400", "1"}} << "100"
                                         << QStringList{ValuesTooLargeLine} << 1;
     }
@@ -329,14 +328,15 @@ private slots:
                               << QStringList{"Tem que seleccionar, pelo menos, 1 coluna."};
         QTest::newRow("eight categories") << Cells{eight} << "100"
                                           << QStringList{"O gráfico circular mostra até 7", "categorias; estes dados têm 8."};
-        QTest::newRow("lengths") << Cells{{"1", "2"}, {"1"}} << "110"
-                                 << QStringList{"As duas colunas têm que ter o mesmo nº de entradas..."};
+        QTest::newRow("lengths") << Cells{{"1", "2"}, {"1"}} << "110" << QStringList{"'Coluna 2', linha 2: falta o valor."};
         QTest::newRow("negative frequency") << Cells{{"a", "b"}, {"1", "-1"}} << "110"
-                                            << QStringList{"A coluna seleccionada não pode ter valores negativos."};
+                                            << QStringList{"'Coluna 2', linha 2: a frequência -1 é negativa."};
         QTest::newRow("all zero") << Cells{{"a", "b"}, {"0", "0"}} << "110"
                                   << QStringList{"As frequências somam 0: não há dados."};
-        QTest::newRow("gap") << Cells{{"a", "", "b"}} << "100"
-                             << QStringList{"A coluna seleccionada tem valores inválidos."};
+        QTest::newRow("gap") << Cells{{"a", "", "b"}} << "100" << QStringList{"'Coluna 1', linha 2: falta o valor."};
+        // Categories read with frequencies that are text: one line, one beep.
+        QTest::newRow("text frequency") << Cells{{"a", "b"}, {"1", "x"}} << "110"
+                                        << QStringList{"'Coluna 2', linha 2: 'x' não é um número."};
     }
     void pieRefusals()
     {

@@ -270,11 +270,14 @@ private slots:
         QTest::addColumn<QStringList>("events");
         QTest::newRow("one column ticked") << List({"1", "2"}) << List({"1", "2"}) << "100"
                                            << List({"beep", "Tem que seleccionar 2 colunas."});
+        // The first cell in the way, by its column's title and its row.
         QTest::newRow("different lengths")
             << List({"1", "2", "3"}) << List({"1", "2"}) << "110"
-            << List({"beep", "As duas colunas têm que ter o mesmo nº de entradas..."});
+            << List({"beep", "'Coluna 2', linha 3: falta o valor."});
         QTest::newRow("invalid value") << List({"1", "2.5"}) << List({"1", "2"}) << "110"
-                                       << List({"beep", "A coluna seleccionada tem valores inválidos."});
+                                       << List({"beep", "'Coluna 1', linha 2: escreva 2,5, não 2.5."});
+        QTest::newRow("text in y") << List({"1", "2"}) << List({"1", "dois"}) << "110"
+                                   << List({"beep", "'Coluna 2', linha 2: 'dois' não é um número."});
         QTest::newRow("too large for the picture")
             << List({"1", "2"}) << List({"1", "1E9"}) << "110"
             << List({"beep", "Os valores são demasiado grandes para este gráfico."});

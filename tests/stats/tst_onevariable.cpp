@@ -285,35 +285,42 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("shown");
+        // One beep and one line each; a cell in the way is named by its
+        // column's title and its row.
         QTest::newRow("three columns") << true << Columns{{"1"}, {"1"}, {"1"}} << 123
-                                       << QStringList{Beep, MostTwo1, MostTwo2} << " scrolled";
+                                       << QStringList{Beep, "Selecione no máximo duas colunas."} << " scrolled";
         QTest::newRow("cancelled") << true << Columns{{"1"}} << 4 << QStringList{} << "";
         QTest::newRow("closed") << false << Columns{{"1"}} << 2 << QStringList{} << "";
-        QTest::newRow("empty") << false << Columns{} << 20 << QStringList{Beep, EmptyLine} << "";
+        QTest::newRow("empty") << false << Columns{} << 20 << QStringList{Beep, "'Coluna 2' não tem dados."} << "";
         // The summary keeps refusing text, as the other statistics do.
         QTest::newRow("summary of categories") << true << Columns{{"Azul", "Verde"}} << 100
-                                               << QStringList{Beep, InvalidLine} << "";
+                                               << QStringList{Beep, "'Coluna 1', linha 1: 'Azul' não é um número."}
+                                               << "";
         QTest::newRow("category with a gap") << false << Columns{{"Azul", " ", "Verde"}} << 100
-                                             << QStringList{Beep, InvalidLine} << "";
-        QTest::newRow("number gap") << false << Columns{{"1", "", "2"}} << 100 << QStringList{Beep, InvalidLine} << "";
+                                             << QStringList{Beep, "'Coluna 1', linha 2: só tem espaços."} << "";
+        QTest::newRow("number gap") << false << Columns{{"1", "", "2"}} << 100
+                                    << QStringList{Beep, "'Coluna 1', linha 2: falta o valor."} << "";
         QTest::newRow("negative frequency") << false << Columns{{"1", "2"}, {"3", "-1"}} << 120
-                                            << QStringList{Beep, NegativeLine} << "";
-        QTest::newRow("fractional frequency") << true << Columns{{"1", "2"}, {"3", "1,5"}} << 120
-                                              << QStringList{Beep, "As frequências têm que ser números inteiros."} << "";
+                                            << QStringList{Beep, "'Coluna 2', linha 2: a frequência -1 é negativa."}
+                                            << "";
+        QTest::newRow("fractional frequency")
+            << true << Columns{{"1", "2"}, {"3", "1,5"}} << 120
+            << QStringList{Beep, "'Coluna 2', linha 2: a frequência 1,5 não é inteira."} << "";
         QTest::newRow("frequencies add up to 0") << false << Columns{{"1", "2"}, {"0", "0"}} << 120
                                                  << QStringList{Beep, "As frequências somam 0: não há dados."} << "";
         QTest::newRow("frequencies too large")
             << false << Columns{{"1", "2"}, {"2000000000", "2000000000"}} << 120
             << QStringList{Beep, "As frequências são demasiado grandes."} << "";
         QTest::newRow("text frequencies") << false << Columns{{"A", "B"}, {"1", "x"}} << 120
-                                          << QStringList{Beep, InvalidLine} << "";
-        // Every message, the lengths' first; nothing read past the shorter column.
+                                          << QStringList{Beep, "'Coluna 2', linha 2: 'x' não é um número."} << "";
+        // Row by row: the first cell in the way, whichever column it is in.
         QTest::newRow("lengths and columns") << false << Columns{{"1", "2", "3"}, {"-1", "x"}} << 120
-                                             << QStringList{Beep, SameCount1, SameCount2, Beep, InvalidLine, Beep,
-                                                            NegativeLine}
+                                             << QStringList{Beep, "'Coluna 2', linha 1: a frequência -1 é negativa."}
                                              << "";
         QTest::newRow("lengths only") << true << Columns{{"1", "2", "3"}, {"1", "1"}} << 120
-                                      << QStringList{Beep, SameCount1, SameCount2} << "";
+                                      << QStringList{Beep, "'Coluna 2', linha 3: falta o valor."} << "";
+        QTest::newRow("frequencies longer") << true << Columns{{"1", "2"}, {"1", "1", "4"}} << 120
+                                            << QStringList{Beep, "'Coluna 1', linha 3: falta o valor."} << "";
     }
     void refusals()
     {

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace numivo {
@@ -54,6 +55,22 @@ void TextBoxPanel::scrollToEnd()
     cursor.movePosition(QTextCursor::End);
     m_edit->setTextCursor(cursor);
     m_edit->ensureCursorVisible();
+}
+
+int TextBoxPanel::lineCount() const
+{
+    return m_hasLine || !m_edit->document()->isEmpty() ? m_edit->document()->blockCount() : 0;
+}
+
+void TextBoxPanel::showFromLine(int line)
+{
+    if (line < 0 || line >= lineCount())
+        return;
+    const QTextBlock block = m_edit->document()->findBlockByNumber(line);
+    m_edit->setTextCursor(QTextCursor(block));
+    // Lines do not wrap: the scroll bar counts lines.
+    m_edit->verticalScrollBar()->setValue(block.firstLineNumber());
+    m_edit->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace numivo

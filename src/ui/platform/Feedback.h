@@ -19,6 +19,12 @@ public:
     void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &symbolRuns) override;
     // Caret at the end of the text, nothing selected, scrolled into view.
     void scrollToEnd();
+    // Lines the panel holds (an empty panel none).
+    int lineCount() const;
+    // Line `line` (from 0) at the top, as far as the end of the text lets it,
+    // the caret at its start with nothing selected; nothing when there is no
+    // such line.
+    void showFromLine(int line);
 
 private:
     QPlainTextEdit *m_edit;

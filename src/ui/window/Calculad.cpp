@@ -397,6 +397,10 @@ void TForm1::ScrollInfoToEnd()
     m_infoPanelImpl->scrollToEnd();
 }
 
+int TForm1::PanelLineCount() const { return m_infoPanelImpl->lineCount(); }
+
+void TForm1::ShowResultStart(int firstLine) { m_infoPanelImpl->showFromLine(firstLine); }
+
 void TForm1::RefreshDisplay()
 {
     const numivo::CalcState &state = m_calculator.state();

@@ -69,6 +69,11 @@ public:
     numivo::Beeper &beeper() { return m_beeperProxy; }
     numivo::InfoPanel &infoPanel() { return m_infoPanel; }
     void ScrollInfoToEnd();
+    // An analysis command's result in view: take PanelLineCount() before it
+    // writes, then ShowResultStart() puts the first line it wrote at the
+    // panel's top with the caret on it (nothing written: nothing moves).
+    int PanelLineCount() const;
+    void ShowResultStart(int firstLine);
     // Shows the engine's three texts on the display labels.
     void RefreshDisplay();
 

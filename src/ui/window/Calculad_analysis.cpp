@@ -130,7 +130,9 @@ void TForm1::Resumoestatstico1Click()
     if (!TwoLists)
         TwoLists = new TTwoLists(this);
     const int code = TwoLists->exec();
+    const int start = PanelLineCount();
     ShowStatResult(SummaryCommand(table, code, QuartileRuleChosen(), beeper(), infoPanel()));
+    ShowResultStart(start);
 }
 
 void TForm1::Tabeladefrequncias1Click()
@@ -138,8 +140,10 @@ void TForm1::Tabeladefrequncias1Click()
     if (!TwoLists)
         TwoLists = new TTwoLists(this);
     const int code = TwoLists->exec();
+    const int start = PanelLineCount();
     ShowStatResult(FrequencyTableCommand(table, code, beeper(), infoPanel()));
     AlignColumns(RichEdit1);
+    ShowResultStart(start);
 }
 
 // ---------------------------------------------------------------- charts of the ticked columns
@@ -148,13 +152,17 @@ void TForm1::Diagramadeextremosequartis1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
     const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
     ShowChart(DrawBoxPlot(table, ticks, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel()));
+    ShowResultStart(start);
 }
 
 void TForm1::Grficocircular1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
     const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
     ShowChart(DrawPieChart(table, ticks, Image1->size(), beeper(), infoPanel()));
     AlignColumns(RichEdit1);
+    ShowResultStart(start);
 }

@@ -35,22 +35,24 @@ void TForm1::DrawRegression(int WithCoordinates)
     // A run that fails leaves no line to estimate from.
     LastRegression.reset();
     const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
     auto result = std::make_shared<RegressionChart>(
         RegressionPlot(table, ticks, WithCoordinates, Image1->size(), beeper(), infoPanel()));
     if (result->fit)
         LastRegression = result;
     ShowChart(result->chart);
-    // Refusals of the line's own are read where they were written.
-    ScrollInfoToEnd();
+    // The figures, or the refusal, from their first line.
+    ShowResultStart(start);
 }
 
 void TForm1::Estimaryparaoxdovisor1Click()
 {
-    const auto refuse = [this](const QStringList &lines) {
+    const int start = PanelLineCount();
+    const auto refuse = [this, start](const QStringList &lines) {
         beeper().beep();
         for (const QString &line : lines)
             infoPanel().appendLine(line);
-        ScrollInfoToEnd();
+        ShowResultStart(start);
     };
     if (!LastRegression || !LastRegression->source.matches(table))
         return refuse(NoLineYetLines);
@@ -66,5 +68,5 @@ void TForm1::Estimaryparaoxdovisor1Click()
         beeper().beep();
     for (const QString &line : EstimateLines(fit, x, y))
         infoPanel().appendLine(line);
-    ScrollInfoToEnd();
+    ShowResultStart(start);
 }

@@ -13,8 +13,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -47,6 +49,22 @@ private:
             form->table.setCell(column, r + 1, values[r]);
     }
     QString panel() const { return form->RichEdit1->toPlainText(); }
+    // The panel's line at the top of its view, and the caret's line (from 0).
+    int topLine() const { return form->RichEdit1->cursorForPosition(QPoint(2, 2)).blockNumber(); }
+    int caretLine() const { return form->RichEdit1->textCursor().blockNumber(); }
+    int lineCount() const { return form->RichEdit1->document()->blockCount(); }
+    bool lineShown(int line) const
+    {
+        const QTextCursor at(form->RichEdit1->document()->findBlockByNumber(line));
+        return form->RichEdit1->viewport()->rect().contains(form->RichEdit1->cursorRect(at).center());
+    }
+    // Lines enough to scroll the panel.
+    void fillPanel()
+    {
+        for (int i = 0; i < 40; ++i)
+            form->infoPanel().appendLine(QStringLiteral("linha antiga %1").arg(i));
+        form->ScrollInfoToEnd();
+    }
     void ticks(bool c1, bool c2, bool c3)
     {
         form->CheckBox1->setChecked(c1);
@@ -252,6 +270,100 @@ private slots:
         QVERIFY(form->Image1->accessibleDescription().isEmpty());
     }
 
+    // After an analysis command the panel shows the first line it wrote, at
+    // its top, with the caret on it: the heading, Q1 and the median in view,
+    // not the end of a long result.
+    void resultStartsInView_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("selection"); // through "Seleccione"; none for the ticks
+        QTest::addColumn<QString>("second");       // the line after the rule
+        QTest::newRow("summary") << "Resumoestatstico1" << QList<int>{1} << "Resumo estatístico";
+        QTest::newRow("frequency table") << "Tabeladefrequncias1" << QList<int>{1} << "Tabela de frequências";
+        QTest::newRow("box plot") << "Diagramadeextremosequartis1" << QList<int>{} << "Diagrama de extremos e quartis";
+        QTest::newRow("pie chart") << "Grficocircular1" << QList<int>{} << "Gráfico circular";
+    }
+    void resultStartsInView()
+    {
+        QFETCH(QString, command);
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, second);
+        form->Grfica1Click();
+        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        ticks(true, false, false);
+        fillPanel();
+        const int start = lineCount();
+        if (!selection.isEmpty())
+            AnswerSelection(selection);
+        form->findChild<QAction *>(command)->trigger();
+        QVERIFY(lineCount() > start + 8);
+        QCOMPARE(topLine(), start);
+        QCOMPARE(caretLine(), start);
+        QVERIFY(!form->RichEdit1->textCursor().hasSelection());
+        QCOMPARE(form->RichEdit1->document()->findBlockByNumber(start + 1).text(), second);
+        QVERIFY(!lineShown(lineCount() - 1));
+        QCOMPARE(form->RichEdit1->horizontalScrollBar()->value(), 0);
+    }
+
+    void regressionStartsInView()
+    {
+        form->Grfica1Click();
+        fill(1, {"1", "2", "3", "4"});
+        fill(2, {"2", "4", "5", "8"});
+        ticks(true, true, false);
+        fillPanel();
+        const int start = lineCount();
+        form->Correlaoeretaderegresso1->trigger();
+        QVERIFY(lineCount() > start + 8);
+        QCOMPARE(topLine(), start);
+        QCOMPARE(caretLine(), start);
+        // A short result near the end: all of it in view, from its start.
+        const int estimate = lineCount();
+        form->calculator().PlaceResult(5);
+        form->Estimaryparaoxdovisor1->trigger();
+        QVERIFY(lineCount() > estimate);
+        QVERIFY(lineShown(estimate));
+        QVERIFY(lineShown(lineCount() - 1));
+        QCOMPARE(caretLine(), estimate);
+    }
+
+    // A refusal is shown where it was written, as one line with one beep.
+    void refusalInView()
+    {
+        form->Grfica1Click();
+        fill(1, {"1", "2", "", "4"});
+        fillPanel();
+        form->RichEdit1->verticalScrollBar()->setValue(0);
+        const int start = lineCount();
+        fixture.beeper.count = 0;
+        AnswerSelection({1});
+        form->Resumoestatstico1->trigger();
+        QCOMPARE(lineCount(), start + 1);
+        QCOMPARE(form->RichEdit1->document()->lastBlock().text(), QStringLiteral("'Coluna 1', linha 3: falta o valor."));
+        QVERIFY(lineShown(start));
+        QCOMPARE(caretLine(), start);
+        QCOMPARE(fixture.beeper.count, 1);
+        // A cancelled choice writes nothing and moves nothing.
+        form->RichEdit1->verticalScrollBar()->setValue(3);
+        WhenModal([](QWidget *) { QTest::mouseClick(TwoLists->BitBtn2, Qt::LeftButton); });
+        form->Resumoestatstico1->trigger();
+        QCOMPARE(lineCount(), start + 1);
+        QCOMPARE(form->RichEdit1->verticalScrollBar()->value(), 3);
+    }
+
+    // The charts of the buttons keep showing the end of what they wrote.
+    void buttonChartsShowTheEnd()
+    {
+        form->Grfica1Click();
+        fill(1, {"1", "2", "2", "3", "4", "5", "6", "7"});
+        ticks(true, false, false);
+        fillPanel();
+        form->RichEdit1->verticalScrollBar()->setValue(0);
+        fixture.click(QStringLiteral("SpeedButton34")); // histogram
+        QVERIFY(lineShown(lineCount() - 1));
+        QCOMPARE(caretLine(), lineCount() - 1);
+    }
+
     // A refused command leaves the chart and the display as they were.
     void refusalsKeepThePictureAndTheDisplay_data()
     {
@@ -263,11 +375,10 @@ private slots:
             eight << QString(QLatin1Char(c));
         QTest::newRow("pie of eight") << "Grficocircular1" << eight << "categorias; estes dados têm 8.";
         QTest::newRow("box plot of text") << "Diagramadeextremosequartis1" << QStringList{"Azul"}
-                                          << "A coluna seleccionada tem valores inválidos.";
+                                          << "'Coluna 1', linha 1: 'Azul' não é um número.";
         QTest::newRow("summary of text") << "Resumoestatstico1" << QStringList{"Azul"}
-                                         << "A coluna seleccionada tem valores inválidos.";
-        QTest::newRow("empty table") << "Tabeladefrequncias1" << QStringList{}
-                                     << "A coluna seleccionada tem que ter, pelo menos, uma entrada.";
+                                         << "'Coluna 1', linha 1: 'Azul' não é um número.";
+        QTest::newRow("empty table") << "Tabeladefrequncias1" << QStringList{} << "'Coluna 1' não tem dados.";
     }
     void refusalsKeepThePictureAndTheDisplay()
     {
