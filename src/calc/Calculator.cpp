@@ -249,7 +249,14 @@ bool Calculator::KeyPress(QChar ch)
 
 bool Calculator::DisplayedNumber(Extended &value) const
 {
-    return TryStrToFloat(numberText(m_state.LowerLine), value);
+    QString text;
+    return DisplayedNumber(value, text);
+}
+
+bool Calculator::DisplayedNumber(Extended &value, QString &text) const
+{
+    text = numberText(m_state.LowerLine);
+    return TryStrToFloat(text, value);
 }
 
 void Calculator::PlaceResult(Extended value)

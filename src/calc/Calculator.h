@@ -61,6 +61,8 @@ public:
     // The number on the lower display line, read as the "+" key reads it;
     // false while the display holds no number ("Divisão por zero").
     bool DisplayedNumber(Extended &value) const;
+    // The same with the digits as shown, for what is computed on them.
+    bool DisplayedNumber(Extended &value, QString &text) const;
 
     // A statistic's result becomes the entry and is shown (ProcessKey -1).
     void PlaceResult(Extended value);

@@ -7,23 +7,18 @@ namespace numivo {
 namespace {
 
 using Wide = unsigned __int128;
+using Decimal = DecimalParts;
 
 // 10^38 < 2^128 / 2: two such magnitudes still add up without wrapping.
 constexpr int MaxDigits = 38;
 
-// ±significand × 10^exponent, read without a single allocation: a table's
-// worth of them is read for every line.
-struct Decimal {
-    bool negative = false;
-    Wide significand = 0;
-    int digits = 0; // of the significand, trailing zeros dropped
-    long long exponent = 0;
-};
-
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool Parse(const QString &text, Decimal &d)
+} // namespace
+
+bool ReadDecimalParts(const QString &text, DecimalParts &d)
 {
+    d = {};
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
@@ -84,6 +79,8 @@ bool Parse(const QString &text, Decimal &d)
     return true;
 }
 
+namespace {
+
 // The significand scaled by 10^shift, when it fits.
 bool Scaled(const Decimal &d, long long shift, Wide &value)
 {
@@ -123,7 +120,7 @@ bool QuickValue(Wide m, long long e, Extended &value)
 bool DecimalDifference(const QString &a, const QString &b, Extended &difference)
 {
     Decimal da, db;
-    if (!Parse(a, da) || !Parse(b, db))
+    if (!ReadDecimalParts(a, da) || !ReadDecimalParts(b, db))
         return false;
     // A zero has no digits and lines up with any exponent.
     if (da.digits == 0)

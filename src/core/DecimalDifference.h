@@ -8,6 +8,18 @@
 
 namespace numivo {
 
+// ±significand × 10^exponent, read without a single allocation: a table's
+// worth of them is read for every line.
+struct DecimalParts {
+    bool negative = false;
+    unsigned __int128 significand = 0;
+    int digits = 0; // of the significand, trailing zeros dropped; 0 for a zero
+    long long exponent = 0;
+};
+// A text of the decimal-comma form; false for any other text, or for one of
+// more than 38 significant digits.
+bool ReadDecimalParts(const QString &text, DecimalParts &parts);
+
 // a − b for two texts of the decimal-comma form, correctly rounded. False when
 // either text is not of that form, or when the digits of the two, lined up,
 // need more than 38 decimal places: the caller then subtracts the converted

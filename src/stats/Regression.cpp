@@ -2,6 +2,7 @@
 
 #include "core/DecimalDifference.h"
 #include "core/Errors.h"
+#include "stats/ExactLine.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -89,7 +90,7 @@ QString SignedTerm(Extended value)
     return (value < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) + FloatToStr(std::fabs(value));
 }
 
-LinearRegression Fit(const Column &x, const Column &y)
+LinearRegression Fit(const Column &x, const Column &y, const QStringList &xTexts, const QStringList &yTexts)
 {
     LinearRegression fit;
     fit.n = int(x.values.size());
@@ -121,6 +122,8 @@ LinearRegression Fit(const Column &x, const Column &y)
     fit.maxX = *std::max_element(x.values.begin(), x.values.end());
     for (Extended value : {fit.meanX, fit.meanY, fit.sdX, fit.sdY, fit.a, fit.b})
         WithinDouble(value);
+    if (std::optional<ExactLine> exact = ExactLine::Of(xTexts, yTexts))
+        fit.exact = std::make_shared<const ExactLine>(std::move(*exact));
     return fit;
 }
 
@@ -128,7 +131,7 @@ LinearRegression Fit(const Column &x, const Column &y)
 
 LinearRegression FitLeastSquares(const QStringList &xs, const QStringList &ys)
 {
-    return Fit(ReadColumn(xs), ReadColumn(ys));
+    return Fit(ReadColumn(xs), ReadColumn(ys), xs, ys);
 }
 
 std::optional<LinearRegression> FitRegression(const QStringList &xTexts, const QStringList &yTexts,
@@ -159,7 +162,7 @@ std::optional<LinearRegression> FitRegression(const QStringList &xTexts, const Q
                 QStringLiteral("não está definido (sy = 0).")});
         return {};
     }
-    return Fit(x, y);
+    return Fit(x, y, xTexts, yTexts);
 }
 
 QString CentreOfGravityText(const LinearRegression &fit)
@@ -169,8 +172,17 @@ QString CentreOfGravityText(const LinearRegression &fit)
 
 QString LineEquation(const LinearRegression &fit)
 {
-    QString line = QStringLiteral("y = ") + FloatToStr(fit.a) + QStringLiteral(" x");
-    if (fit.b != 0)
+    const QString a = FloatToStr(fit.a), b = FloatToStr(fit.b);
+    if (a == QLatin1String("0"))
+        return QStringLiteral("y = ") + b;
+    QString line = QStringLiteral("y = ");
+    if (a == QLatin1String("1"))
+        line += QLatin1Char('x');
+    else if (a == QLatin1String("-1"))
+        line += QStringLiteral("-x");
+    else
+        line += a + QStringLiteral(" x");
+    if (b != QLatin1String("0"))
         line += QLatin1Char(' ') + SignedTerm(fit.b);
     return line;
 }
@@ -217,9 +229,17 @@ QStringList RegressionLines(const LinearRegression &fit)
         + QStringList{QStringLiteral("Mínimos quadrados: a = r·sy/sx"), QStringLiteral("e b = ȳ - a·x̄.")};
 }
 
+Extended EstimateY(const LinearRegression &fit, const QString &x)
+{
+    Extended y = 0;
+    if (fit.exact && fit.exact->estimate(x, y))
+        return WithinDouble(y);
+    return EstimateY(fit, StrToFloat(x));
+}
+
 Extended EstimateY(const LinearRegression &fit, Extended x)
 {
-    return WithinDouble(Add(Mul(fit.a, x), fit.b));
+    return WithinDouble(Add(fit.meanY, Mul(fit.a, Sub(x, fit.meanX))));
 }
 
 bool Extrapolates(const LinearRegression &fit, Extended x) { return x < fit.minX || x > fit.maxX; }

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 namespace numivo {
+
+class ExactLine;
 
 struct LinearRegression {
     int n = 0;
@@ -20,6 +23,9 @@ struct LinearRegression {
     Extended a = 0, b = 0;     // y = a x + b
     Extended minX = 0, maxX = 0;
     bool wholeX = true, wholeY = true; // every value a whole number
+    // The same line on the typed digits, for estimates and residuals that
+    // keep theirs; null when the digits cannot be lined up (see ExactLine).
+    std::shared_ptr<const ExactLine> exact;
 };
 
 // From the values as typed (texts of the decimal-comma form, as the column
@@ -40,14 +46,19 @@ QStringList RegressionLines(const LinearRegression &fit);
 // "(5,5; 9,35)": the coordinates parted by a semicolon, the comma being the
 // decimal one.
 QString CentreOfGravityText(const LinearRegression &fit);
-// "y = 2 x + 1", "y = -0,5 x - 3", "y = 4 x".
+// As a textbook writes it, judged on the figures as shown: "y = 2 x + 1",
+// "y = -0,5 x - 3", "y = 4 x", "y = x - 0,5", "y = -x + 3", "y = 1,67".
 QString LineEquation(const LinearRegression &fit);
 // r in words: its sign and its band by |r| as shown (15 digits): perfeita
 // at 1, forte from 0,8, moderada from 0,5, fraca below, nula at 0.
 // In two lines but for "nula".
 QStringList CorrelationInWords(Extended r);
 
-// ŷ = a x + b; beyond the double range raises FloatError (Overflow).
+// ŷ = ȳ + a·(x − x̄): from x as typed (a text of the decimal-comma form) on
+// the typed digits of the table when they line up, to 15 digits however
+// close ŷ lies to 0 beside ȳ; otherwise, and from a value, in extended
+// precision. Beyond the double range raises FloatError (Overflow).
+Extended EstimateY(const LinearRegression &fit, const QString &x);
 Extended EstimateY(const LinearRegression &fit, Extended x);
 // x outside the observed [min x, max x].
 bool Extrapolates(const LinearRegression &fit, Extended x);

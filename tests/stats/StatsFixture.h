@@ -53,6 +53,15 @@ inline QString Describe(const numivo::StatResult &result)
     return text;
 }
 
+// Cells from UTF-8 texts.
+inline QStringList Numbers(std::initializer_list<const char *> texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
 } // namespace statsfixture
 
 Q_DECLARE_METATYPE(statsfixture::Columns)

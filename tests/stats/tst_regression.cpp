@@ -12,14 +12,6 @@ using namespace statsfixture;
 
 namespace {
 
-QStringList Numbers(std::initializer_list<const char *> texts)
-{
-    QStringList list;
-    for (const char *text : texts)
-        list << QString::fromUtf8(text);
-    return list;
-}
-
 // Significant digits in which `computed` agrees with `certified` (the log
 // relative error of the reference tables), 20 when they are equal.
 double AgreeingDigits(Extended computed, Extended certified)
@@ -55,6 +47,17 @@ const char *const ReferenceY[] = {
     "66,14875",  "180,90674", "663,82044", "117,37132", "95,05033",  "22,67453",  "-0,04818",  "0,85371",
     "41,75387",  "320,28568", "213,49627", "634,67719", "337,5218",  "449,33181", "10,27101",  "246,8662",
     "354,60512", "281,01653", "529,99697", "859,30449"};
+
+// Published reference data for simple linear regression (36 rows, the
+// certified line y = 1,00211681802045 x - 0,262323073774029).
+const char *const NorrisX[] = {
+    "0,2",   "337,4", "118,2", "884,6", "10,1",  "226,5", "666,3", "996,3", "448,6", "777",   "558,2", "0,4",
+    "0,6",   "775,5", "666,9", "338",   "447,5", "11,6",  "556",   "228,1", "995,8", "887,6", "120,2", "0,3",
+    "0,3",   "556,8", "339,1", "887,2", "999",   "779",   "11,1",  "118,3", "229,2", "669,1", "448,9", "0,5"};
+const char *const NorrisY[] = {
+    "0,1",   "338,8", "118,1", "888",   "9,2",   "228,1", "668,5", "998,5", "449,1", "778,9", "559,2", "0,3",
+    "0,1",   "778,1", "668,8", "339,3", "448,9", "10,8",  "557,7", "228,3", "998",   "888,8", "119,6", "0,3",
+    "0,6",   "557,6", "339,3", "888",   "998,5", "778,9", "10,2",  "117,6", "228,9", "668,4", "449,2", "0,2"};
 
 // Σx² − n·x̄², the shortcut the program never takes.
 template <typename Real>
@@ -164,6 +167,18 @@ private slots:
         QTest::newRow("minus") << "-0,5" << "-3" << "y = -0,5 x - 3";
         QTest::newRow("through the origin") << "4" << "0" << "y = 4 x";
         QTest::newRow("scientific") << "1,5E20" << "-2E-7" << "y = 1,5E20 x - 2E-7";
+        // A coefficient 1 or 0 as a textbook writes it.
+        QTest::newRow("slope 1") << "1" << "-0,5" << "y = x - 0,5";
+        QTest::newRow("slope -1") << "-1" << "3" << "y = -x + 3";
+        QTest::newRow("slope 1 through the origin") << "1" << "0" << "y = x";
+        QTest::newRow("slope -1 through the origin") << "-1" << "0" << "y = -x";
+        QTest::newRow("flat") << "0" << "1,67" << "y = 1,67";
+        QTest::newRow("flat and negative") << "0" << "-2,5" << "y = -2,5";
+        QTest::newRow("flat through the origin") << "0" << "0" << "y = 0";
+        // Judged on the figures as the panel shows them, 15 digits.
+        QTest::newRow("slope shown as 1") << "0,99999999999999999" << "2" << "y = x + 2";
+        QTest::newRow("intercept shown as 0") << "2" << "1E-30" << "y = 2 x + 1E-30";
+        QTest::newRow("slope near 0 stays") << "1E-20" << "3" << "y = 1E-20 x + 3";
     }
     void lineEquation()
     {
@@ -361,12 +376,58 @@ private slots:
         QCOMPARE(EstimateLines(fit, StrToFloat(x), estimate), lines);
     }
 
+    // ŷ on the typed digits, against the exact rational value rounded to 15
+    // digits: for Norris's data near x = 0,2, ŷ near 0 comes from ȳ and
+    // a·(x − x̄) some 314 apart, and for the same data with x shifted by 10⁷
+    // a x + b would add two terms near 10⁷ that cancel.
+    void estimateKeepsItsDigits_data()
+    {
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::newRow("0,2") << 0 << "0,2" << "-0,0618997101699386";
+        QTest::newRow("0,25") << 0 << "0,25" << "-0,0117938692689159";
+        QTest::newRow("500") << 0 << "500" << "500,796085936453";
+        QTest::newRow("1234,5678") << 0 << "1234,5678" << "1236,91883229274";
+        QTest::newRow("shifted 10000000,2") << 10000000 << "10000000,2" << "-0,0618997101699386";
+        QTest::newRow("shifted 10000000,25") << 10000000 << "10000000,25" << "-0,0117938692689159";
+        QTest::newRow("shifted 10000500") << 10000000 << "10000500" << "500,796085936453";
+        QTest::newRow("shifted 10001234,5678") << 10000000 << "10001234,5678" << "1236,91883229274";
+    }
+    void estimateKeepsItsDigits()
+    {
+        QFETCH(int, shift);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QStringList xs, ys;
+        for (int i = 0; i < 36; ++i) {
+            xs << (shift ? FloatToStr(StrToFloat(QString::fromUtf8(NorrisX[i])) + shift)
+                         : QString::fromUtf8(NorrisX[i]));
+            ys << QString::fromUtf8(NorrisY[i]);
+        }
+        const LinearRegression fit = FitLeastSquares(xs, ys);
+        QVERIFY(fit.exact);
+        QCOMPARE(FloatToStr(EstimateY(fit, x)), y);
+        QCOMPARE(FloatToStr(fit.a), QStringLiteral("1,00211681802045"));
+    }
+
+    // Digits that cannot be lined up (a table from 1E-3000 to 1) fall back
+    // on extended precision.
+    void estimateWithoutTheDigits()
+    {
+        const LinearRegression fit = FitLeastSquares(Numbers({"1E-3000", "1", "2"}), Numbers({"0", "2", "4"}));
+        QVERIFY(!fit.exact);
+        QCOMPARE(FloatToStr(EstimateY(fit, QStringLiteral("3"))), QStringLiteral("6"));
+    }
+
     void estimateBeyondDoubleRange()
     {
         // y = 2 x - 2
         const LinearRegression fit = FitLeastSquares(Numbers({"1", "2"}), Numbers({"0", "2"}));
         QCOMPARE(FloatToStr(EstimateY(fit, 1E300L)), QStringLiteral("2E300"));
         QVERIFY_THROWS_EXCEPTION(FloatError, EstimateY(fit, 1E308L));
+        QCOMPARE(FloatToStr(EstimateY(fit, QStringLiteral("1E300"))), QStringLiteral("2E300"));
+        QVERIFY_THROWS_EXCEPTION(FloatError, EstimateY(fit, QStringLiteral("1E308")));
     }
 };
 

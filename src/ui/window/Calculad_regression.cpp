@@ -57,11 +57,12 @@ void TForm1::Estimaryparaoxdovisor1Click()
     if (!LastRegression || !LastRegression->source.matches(table))
         return refuse(NoLineYetLines);
     Extended x = 0;
-    if (!m_calculator.DisplayedNumber(x))
+    QString digits;
+    if (!m_calculator.DisplayedNumber(x, digits))
         return refuse(NoNumberShownLines);
     const LinearRegression &fit = *LastRegression->fit;
     // Computed before anything is shown: beyond the double range it overflows.
-    const Extended y = EstimateY(fit, x);
+    const Extended y = EstimateY(fit, digits);
     m_calculator.PlaceResult(y);
     RefreshDisplay();
     if (Extrapolates(fit, x))

@@ -182,6 +182,30 @@ private slots:
         QCOMPARE(fixture.upper(), sum);
     }
 
+    // The digits on the display and in the table, not their binary values:
+    // published reference data with x moved to 10000000,2 and on, ŷ near 0
+    // to its 15 digits (the exact value is -0,01179386926891591...).
+    void estimateOnTheTypedDigits()
+    {
+        const QStringList x{"0,2", "337,4", "118,2", "884,6", "10,1", "226,5", "666,3", "996,3", "448,6",
+                            "777", "558,2", "0,4", "0,6", "775,5", "666,9", "338", "447,5", "11,6",
+                            "556", "228,1", "995,8", "887,6", "120,2", "0,3", "0,3", "556,8", "339,1",
+                            "887,2", "999", "779", "11,1", "118,3", "229,2", "669,1", "448,9", "0,5"};
+        const QStringList y{"0,1", "338,8", "118,1", "888", "9,2", "228,1", "668,5", "998,5", "449,1",
+                            "778,9", "559,2", "0,3", "0,1", "778,1", "668,8", "339,3", "448,9", "10,8",
+                            "557,7", "228,3", "998", "888,8", "119,6", "0,3", "0,6", "557,6", "339,3",
+                            "888", "998,5", "778,9", "10,2", "117,6", "228,9", "668,4", "449,2", "0,2"};
+        QStringList shifted;
+        for (const QString &value : x)
+            shifted << FloatToStr(StrToFloat(value) + 10000000);
+        fillColumn(1, shifted);
+        fillColumn(2, y);
+        correlate();
+        typeNumber(QStringLiteral("10000000,25"));
+        estimateY();
+        QCOMPARE(form->calculator().state().EntryText, QStringLiteral("-0,0117938692689159"));
+    }
+
     // No line for the table as it is now: a beep and the lines, display as it was.
     void estimateRefused_data()
     {

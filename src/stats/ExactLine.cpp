@@ -1,0 +1,137 @@
+#include "stats/ExactLine.h"
+
+#include "core/DecimalDifference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace numivo {
+
+namespace {
+
+BigInteger Integer(const DecimalParts &parts, long long shift)
+{
+    return BigInteger::FromMagnitude(parts.significand, parts.negative) * BigInteger::PowerOfTen(int(shift));
+}
+
+// value × 10^exponent with one more rounding: 10^27 and below are exact in
+// extended precision; larger ones (values such as 1E-3000) within a unit of
+// their last place.
+Extended TimesPowerOfTen(Extended value, long long exponent)
+{
+    const long long magnitude = exponent < 0 ? -exponent : exponent;
+    Extended power = 1, more = 1;
+    if (magnitude <= 27) {
+        for (long long k = 0; k < magnitude; ++k)
+            power *= 10;
+    } else {
+        // In two halves, so neither power leaves the extended range.
+        power = std::pow(10.0L, Extended(magnitude / 2));
+        more = std::pow(10.0L, Extended(magnitude - magnitude / 2));
+    }
+    return exponent < 0 ? value / power / more : value * power * more;
+}
+
+} // namespace
+
+std::optional<ExactLine::Aligned> ExactLine::Align(const QStringList &texts)
+{
+    QVector<DecimalParts> parts(texts.size());
+    long long lowest = 0, highest = 0;
+    bool any = false;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!ReadDecimalParts(texts[i], parts[i]))
+            return {};
+        if (parts[i].digits == 0)
+            continue; // a zero lines up with any exponent
+        const long long top = parts[i].exponent + parts[i].digits;
+        lowest = any ? std::min(lowest, parts[i].exponent) : parts[i].exponent;
+        highest = any ? std::max(highest, top) : top;
+        any = true;
+    }
+    if (highest - lowest > MaxAlignedDigits)
+        return {};
+    Aligned aligned;
+    aligned.exponent = lowest;
+    aligned.values.reserve(texts.size());
+    for (const DecimalParts &p : parts)
+        aligned.values << (p.digits == 0 ? BigInteger() : Integer(p, p.exponent - lowest));
+    return aligned;
+}
+
+std::optional<ExactLine> ExactLine::Of(const QStringList &xs, const QStringList &ys)
+{
+    const std::optional<Aligned> x = Align(xs), y = Align(ys);
+    if (!x || !y || xs.size() != ys.size() || xs.isEmpty())
+        return {};
+    ExactLine line;
+    line.m_x = x->values;
+    line.m_y = y->values;
+    line.m_exponentX = x->exponent;
+    line.m_exponentY = y->exponent;
+    line.m_n = BigInteger(xs.size());
+    BigInteger sxx, syy, sxy;
+    for (qsizetype i = 0; i < xs.size(); ++i) {
+        const BigInteger &xi = line.m_x[i], &yi = line.m_y[i];
+        line.m_sumX += xi;
+        line.m_sumY += yi;
+        sxx += xi * xi;
+        syy += yi * yi;
+        sxy += xi * yi;
+    }
+    line.m_k = line.m_n * sxx - line.m_sumX * line.m_sumX;
+    line.m_a = line.m_n * sxy - line.m_sumX * line.m_sumY;
+    line.m_l = line.m_n * syy - line.m_sumY * line.m_sumY;
+    if (line.m_k.isZero())
+        return {};
+    line.m_denominator = line.m_n * line.m_k;
+    return line;
+}
+
+Extended ExactLine::scaled(const BigInteger &numerator, const BigInteger &denominator) const
+{
+    return TimesPowerOfTen(Quotient(numerator, denominator), m_exponentY);
+}
+
+BigInteger ExactLine::fittedNumerator(const BigInteger &x) const
+{
+    return m_sumY * m_k + m_a * (m_n * x - m_sumX);
+}
+
+bool ExactLine::estimate(const QString &text, Extended &y) const
+{
+    DecimalParts parts;
+    if (!ReadDecimalParts(text, parts))
+        return false;
+    if (parts.digits == 0) {
+        y = scaled(fittedNumerator(BigInteger()), m_denominator);
+        return true;
+    }
+    const long long shift = parts.exponent - m_exponentX;
+    if (std::abs(shift) + parts.digits > MaxAlignedDigits)
+        return false;
+    if (shift >= 0) {
+        y = scaled(fittedNumerator(Integer(parts, shift)), m_denominator);
+        return true;
+    }
+    // More decimals than the xs have: everything else moves up to them.
+    const BigInteger up = BigInteger::PowerOfTen(int(-shift));
+    const BigInteger x = Integer(parts, 0);
+    y = scaled(m_sumY * m_k * up + m_a * (m_n * x - m_sumX * up), m_denominator * up);
+    return true;
+}
+
+Extended ExactLine::fitted(int i) const { return scaled(fittedNumerator(m_x[i]), m_denominator); }
+
+Extended ExactLine::residual(int i) const
+{
+    return scaled(m_denominator * m_y[i] - fittedNumerator(m_x[i]), m_denominator);
+}
+
+Extended ExactLine::squaredResiduals() const
+{
+    // Syy − Sxy²/Sxx = 10^(2·exponentY)·(K·L − A²)/(n·K).
+    return TimesPowerOfTen(Quotient(m_k * m_l - m_a * m_a, m_denominator), 2 * m_exponentY);
+}
+
+} // namespace numivo
