@@ -19,6 +19,7 @@
 class CupsServer {
 public:
     static constexpr const char *Packages = "cups, printer-driver-cups-pdf (make deps installs them)";
+    static inline const QString ServerBin = QStringLiteral("/usr/lib/cups");
     static QString pdfDriver() { return QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"); }
 
     CupsServer() = default;
@@ -57,6 +58,23 @@ public:
         // write to /dev/null instead, which held jobs never reach anyway.
         if (geteuid() != 0)
             files += QStringLiteral("User %1\nGroup %2\nFileDevice Yes\n").arg(getuid()).arg(getgid());
+        // The server's own programs, and a backend that fails every job.
+        if (QDir(ServerBin).exists()) {
+            QDir bin(m_dir.filePath(QStringLiteral("bin")));
+            bin.mkpath(QStringLiteral("backend"));
+            for (const QString &entry : QDir(ServerBin).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (entry != QLatin1String("backend"))
+                    QFile::link(ServerBin + u'/' + entry, bin.filePath(entry));
+            const QDir backends(ServerBin + QStringLiteral("/backend"));
+            for (const QString &entry : backends.entryList(QDir::Files | QDir::NoDotAndDotDot))
+                QFile::link(backends.filePath(entry), bin.filePath(QStringLiteral("backend/") + entry));
+            const QString failing = bin.filePath(QStringLiteral("backend/falha"));
+            write(QStringLiteral("bin/backend/falha"),
+                  QStringLiteral("#!/bin/sh\n[ $# -eq 0 ] && exit 0\necho 'ERROR: no printer here' >&2\nexit 1\n"));
+            QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            files += QStringLiteral("ServerBin %1\n").arg(bin.path());
+        }
         write(QStringLiteral("conf/cups-files.conf"), files);
 
         qputenv("CUPS_SERVER", socket().toLocal8Bit());
@@ -98,6 +116,18 @@ public:
         if (!admin(QStringLiteral("lpadmin"), {"-p", name, "-E", "-v", device, "-P", pdfDriver(), "-o",
                                               "printer-error-policy=abort-job", "-o",
                                               "job-hold-until-default=indefinite"}))
+            return QStringLiteral("lpadmin failed: ") + m_lastOutput + errorLog();
+        return {};
+    }
+
+    // A queue whose backend fails on every job, which the server then
+    // aborts; empty on success.
+    QString addFailingQueue(const QString &name)
+    {
+        if (!QFile::exists(m_dir.filePath(QStringLiteral("bin/backend/falha"))))
+            return QStringLiteral("no failing backend: the print server's programs are not in %1").arg(ServerBin);
+        if (!admin(QStringLiteral("lpadmin"), {"-p", name, "-E", "-v", "falha:/", "-P", pdfDriver(), "-o",
+                                              "printer-error-policy=abort-job"}))
             return QStringLiteral("lpadmin failed: ") + m_lastOutput + errorLog();
         return {};
     }

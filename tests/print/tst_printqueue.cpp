@@ -1,11 +1,13 @@
 // Print queues of a real CUPS server of the test's own: a queue that takes
 // jobs, one that rejects them and a stopped one, asked before a job is sent,
-// and the fate of a job read after Qt's print system has sent it.
+// and the fate of a job read after Qt's print system has sent it: refused,
+// cancelled or aborted.
 #include "CupsServer.h"
 #include "print/PrintQueue.h"
 #include "print/PrintedReport.h"
 
 #include <QPrinter>
+#include <QPrintEngine>
 #include <QtTest>
 
 using namespace numivo;
@@ -18,8 +20,10 @@ private slots:
     void acceptingQueueTakesTheJob();
     void refusedBeforeSending_data();
     void refusedBeforeSending();
+    void refusedAfterSending_data();
     void refusedAfterSending();
     void cancelledAfterSending();
+    void abortedAfterSending();
 
 private:
     CupsServer m_server;
@@ -27,8 +31,9 @@ private:
     ReportContent m_content;
     // A new queue of cups-pdf for each case, taking jobs.
     QString queue(const QString &name);
-    // The report sent to the queue through Qt's print system, as "Imprimir" sends it.
-    void send(const QString &queue);
+    // The report sent to the queue through Qt's print system, as "Imprimir"
+    // sends it, with the print dialog's CUPS options if any.
+    void send(const QString &queue, const QStringList &options = {});
 };
 
 void TestPrintQueue::initTestCase()
@@ -51,10 +56,13 @@ QString TestPrintQueue::queue(const QString &name)
     return failed.isEmpty() ? name : QString();
 }
 
-void TestPrintQueue::send(const QString &queue)
+void TestPrintQueue::send(const QString &queue, const QStringList &options)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
+    // Where Qt's print dialog keeps what its options page sets (banners, priority ...).
+    if (!options.isEmpty())
+        printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), options);
     QCOMPARE(printer.printerName(), queue);
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
     PrintReport(printer, m_content, 96);
@@ -107,23 +115,37 @@ void TestPrintQueue::refusedBeforeSending()
     }
 }
 
-// The queue that stops accepting between the check and the job: the server's
-// refusal of the job Qt sent is read back, and no job is left.
+// The server refuses the job Qt sent, for a queue that stopped accepting
+// between the check and the job, or for an option it cannot take (the lowest
+// refusal status there is, client-error-bad-request): the refusal is read
+// back, and no job is left.
+void TestPrintQueue::refusedAfterSending_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("stopped accepting") << "Fecha" << QStringList() << "server-error-not-accepting-jobs";
+    QTest::newRow("bad request") << "Faixas" << QStringList{"job-sheets", "faixa"} << "client-error-bad-request for";
+}
+
 void TestPrintQueue::refusedAfterSending()
 {
-    const QString name = queue(QStringLiteral("Fecha"));
-    QVERIFY(!name.isEmpty());
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QFETCH(QString, status);
+    QVERIFY(!queue(name).isEmpty());
     PrintQueue watched(name);
     QCOMPARE(watched.refusalBeforeSending(), QString());
-    QVERIFY(m_server.admin(QStringLiteral("cupsreject"), {name}));
-    send(name);
+    if (options.isEmpty())
+        QVERIFY(m_server.admin(QStringLiteral("cupsreject"), {name}));
+    send(name, options);
     const QString refusal = watched.refusalAfterSending();
     QVERIFY2(refusal.startsWith(
-                 QStringLiteral("O sistema de impressão recusou o trabalho enviado para 'Fecha' (")),
+                 QStringLiteral("O sistema de impressão recusou o trabalho enviado para '%1' (").arg(name)),
              qPrintable(refusal));
     QVERIFY(refusal.endsWith(QStringLiteral("). Nada foi impresso.")));
     QVERIFY(m_server.jobs(name).isEmpty());
-    QVERIFY(m_server.errorLog().contains(QStringLiteral("server-error-not-accepting-jobs")));
+    QVERIFY2(m_server.errorLog().contains(QStringLiteral("Returning IPP ") + status), qPrintable(m_server.errorLog()));
 }
 
 void TestPrintQueue::cancelledAfterSending()
@@ -136,6 +158,21 @@ void TestPrintQueue::cancelledAfterSending()
     QVERIFY(m_server.admin(QStringLiteral("cancel"), {"-a", name}));
     QCOMPARE(watched.refusalAfterSending(),
              QStringLiteral("O sistema de impressão cancelou o trabalho enviado para 'Cancela'. Nada foi impresso."));
+}
+
+// A job the server took and then aborted, its backend failing, is told as
+// one it cancelled.
+void TestPrintQueue::abortedAfterSending()
+{
+    const QString name = QStringLiteral("Falha");
+    const QString failed = m_server.addFailingQueue(name);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    PrintQueue watched(name);
+    QCOMPARE(watched.refusalBeforeSending(), QString());
+    send(name);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.errorLog().contains(QStringLiteral("Job aborted due to backend errors")), 10000);
+    QCOMPARE(watched.refusalAfterSending(),
+             QStringLiteral("O sistema de impressão cancelou o trabalho enviado para 'Falha'. Nada foi impresso."));
 }
 
 QTEST_MAIN(TestPrintQueue)
