@@ -1,11 +1,14 @@
 // The CSV reader on any bytes: it refuses with a message of its own or gives
-// the normal table, which exports and imports back unchanged. Input starting
-// with byte 1 draws a table instead, which must survive the same trip.
+// the normal table, every cell of which the data file can hold, and which
+// exports and imports back unchanged. Input starting with byte 1 draws a
+// table instead, which must survive the same trip unless a cell holds what
+// the data file cannot.
 #include "FuzzCheck.h"
 #include "FuzzTable.h"
 
 #include "core/Errors.h"
 #include "table/CsvFile.h"
+#include "table/SavableText.h"
 
 #include <cstdint>
 
@@ -29,7 +32,13 @@ void CheckRoundTrip(const DataTable &grid)
     try {
         back = DecodeCsv(exported);
     } catch (const FileError &error) {
-        FUZZ_CHECK(false, error.message() + u'\n' + QString::fromUtf8(exported));
+        bool unsavable = false;
+        for (int c = 1; c < DefaultColumns; ++c)
+            for (int r = 0; r < DefaultRows; ++r)
+                unsavable = unsavable || FirstUnsavableChar(grid.cell(c, r)) >= 0;
+        FUZZ_CHECK(unsavable && error.message().endsWith(u"não pode guardar"),
+                   error.message() + u'\n' + QString::fromUtf8(exported));
+        return;
     }
     FUZZ_CHECK(back.columns == DefaultColumns && back.rows == DefaultRows, QStringLiteral("dimensions"));
     for (int c = 1; c < DefaultColumns; ++c)
@@ -68,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(contents.columns == DefaultColumns && contents.rows == DefaultRows, QStringLiteral("dimensions"));
     FUZZ_CHECK(contents.cells.size() == qsizetype(DefaultColumns) * DefaultRows, QStringLiteral("cells"));
     for (const QString &cell : contents.cells)
-        FUZZ_CHECK(!cell.contains(u'\r') && !cell.contains(u'\n'), cell);
+        FUZZ_CHECK(FirstUnsavableChar(cell) < 0, cell);
     for (int c = 1; c < DefaultColumns; ++c)
         FUZZ_CHECK(contents.cells[c * DefaultRows].size() <= MaxTitleLength, contents.cells[c * DefaultRows]);
     DataTable grid;

@@ -1,11 +1,13 @@
 // The block paste on any clipboard text at any current cell: refused with a
-// line and the table unchanged, or the block in place and nothing else
-// touched; the table then exports and imports back unchanged.
+// line and the table unchanged, or the block in place, every cell of it one
+// the data file can hold, and nothing else touched; the table then exports
+// and imports back unchanged.
 #include "FuzzCheck.h"
 
 #include "core/Errors.h"
 #include "table/CsvFile.h"
 #include "table/PasteBlock.h"
+#include "table/SavableText.h"
 
 #include <cstdint>
 
@@ -42,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const bool inside = c >= column && c < column + block.columns && r >= row && r < row + block.rows;
             const QString want = inside ? block.cell(c - column, r - row) : before[c * DefaultRows + r];
             FUZZ_CHECK(grid.cell(c, r) == want, QStringLiteral("(%1, %2)").arg(c).arg(r));
-            FUZZ_CHECK(!grid.cell(c, r).contains(u'\n') && !grid.cell(c, r).contains(u'\r'), grid.cell(c, r));
+            // Nothing that "Gravar" would refuse, nor a tab that the table's
+            // own copy would take for two cells.
+            FUZZ_CHECK(FirstUnsavableChar(grid.cell(c, r)) < 0 && !grid.cell(c, r).contains(u'\t'), grid.cell(c, r));
         }
 
     const DataFileContents back = DecodeCsv(EncodeCsv(grid));

@@ -5,6 +5,7 @@
 #include "table/FileReading.h"
 #include "table/FileWriting.h"
 #include "table/ForeignNumbers.h"
+#include "table/SavableText.h"
 
 #include <QStringDecoder>
 
@@ -55,13 +56,13 @@ QString DecodeText(const QByteArray &bytes, const QString &subject)
     return text;
 }
 
-bool HasSplitRecord(const DelimitedText &split)
+qsizetype SplitRecords(const DelimitedText &split)
 {
-    for (const DelimitedRecord &record : split.records)
-        if (record.size() > 1)
-            return true;
-    return false;
+    return std::count_if(split.records.begin(), split.records.end(),
+                         [](const DelimitedRecord &record) { return record.size() > 1; });
 }
+
+bool HasSplitRecord(const DelimitedText &split) { return SplitRecords(split) > 0; }
 
 // Every line but perhaps the first (titles) a number with a decimal comma:
 // one column of marks, whose commas separate no fields.
@@ -86,11 +87,14 @@ struct Layout {
     QChar separator;
     DecimalMark mark = DecimalMark::Unknown;
     DelimitedText split;
+    // The writer quotes numbers too, so quotes do not mark text.
+    bool quotesNumbers = false;
 };
 
 // Tab and ";" are taken as soon as they split a line: a decimal comma never
-// does. "," splits fields only where the lines are not one column of
-// decimal-comma numbers. Excel's "sep=X" first line says it outright.
+// does; when both do, the one that splits more lines. "," splits fields only
+// where the lines are not one column of decimal-comma numbers. Excel's
+// "sep=X" first line says it outright.
 Layout FindLayout(QString &text)
 {
     Layout layout;
@@ -111,7 +115,9 @@ Layout FindLayout(QString &text)
             const bool aUnclosed = a.unclosedRecord >= 0, bUnclosed = b.unclosedRecord >= 0;
             if (aUnclosed != bUnclosed)
                 return aUnclosed;
-            return a.strayQuotes > b.strayQuotes;
+            if (a.strayQuotes != b.strayQuotes)
+                return a.strayQuotes > b.strayQuotes;
+            return SplitRecords(a) < SplitRecords(b);
         };
         if (byTab && (!bySemicolon || !worse(tabs, semicolons))) {
             layout.separator = u'\t';
@@ -136,23 +142,48 @@ Layout FindLayout(QString &text)
     return layout;
 }
 
-// A quoted field is text as written, unless it holds the separator: a
-// number with thousands separators is quoted in a file split by ",".
-bool MayBeNumber(const DelimitedField &field, QChar separator)
+// A quoted field is text as written, unless it holds the separator (a
+// number with thousands separators is quoted in a file split by ","), or
+// the file quotes its numbers.
+bool MayBeNumber(const DelimitedField &field, const Layout &layout)
 {
-    return !field.quoted || (!separator.isNull() && field.text.contains(separator));
+    return !field.quoted || layout.quotesNumbers
+        || (!layout.separator.isNull() && field.text.contains(layout.separator));
+}
+
+// Decided for the whole file. Split by ",", a file quotes its numbers
+// with commas: "12,5" where the decimal mark is a comma, "1,234.5" where
+// commas group thousands, as they mostly do there.
+void DecideMark(const QVector<DelimitedRecord> &records, Layout &layout)
+{
+    QStringList numbers;
+    for (const DelimitedRecord &record : records)
+        for (const DelimitedField &field : record)
+            if (MayBeNumber(field, layout))
+                numbers << field.text;
+    layout.mark = DecideDecimalMark(numbers);
+    if (layout.separator == u',' && layout.mark == DecimalMark::Unknown)
+        layout.mark = DecimalMark::Point;
+    // ";" separates fields where "," is the decimal mark: "544.851" is a
+    // count with its thousands grouped, as a spreadsheet here shows it.
+    if (layout.separator == u';' && layout.mark == DecimalMark::Unknown)
+        layout.mark = DecimalMark::Comma;
 }
 
 // A text a spreadsheet would run as a formula: "=", "+", "-" or "@" first,
-// after any apostrophes. Written with one apostrophe more, which shows it as
-// text there (a cell from someone else's file never runs as a formula), and
-// read back with that one apostrophe taken away.
+// after any apostrophes and blanks (the full-width signs and the minus sign
+// U+2212 count too: some spreadsheets take them for the plain ones). Written
+// with one apostrophe more, which shows it as text there (a cell from
+// someone else's file never runs as a formula), and read back with that one
+// apostrophe taken away.
 bool StartsLikeFormula(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u'\'')
         ++i;
-    return i < text.size() && QStringView(u"=+-@").contains(text[i]);
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == QChar(0x00A0)))
+        ++i;
+    return i < text.size() && QStringView(u"=+-@\u2212\uFF1D\uFF0B\uFF0D\uFF20").contains(text[i]);
 }
 
 QString WithoutFormulaGuard(const QString &text)
@@ -162,7 +193,7 @@ QString WithoutFormulaGuard(const QString &text)
 
 QString CellText(const DelimitedField &field, const Layout &layout)
 {
-    if (MayBeNumber(field, layout.separator)) {
+    if (MayBeNumber(field, layout)) {
         const QString number = ToTableNumber(field.text, layout.mark);
         if (!number.isNull())
             return number;
@@ -172,7 +203,7 @@ QString CellText(const DelimitedField &field, const Layout &layout)
 
 bool IsNumber(const DelimitedField &field, const Layout &layout)
 {
-    return MayBeNumber(field, layout.separator) && !ToTableNumber(field.text, layout.mark).isNull();
+    return MayBeNumber(field, layout) && !ToTableNumber(field.text, layout.mark).isNull();
 }
 
 bool IsEmpty(const DelimitedRecord &record)
@@ -205,6 +236,27 @@ QString Place(int line, int column)
     return QStringLiteral("linha %1, coluna %2").arg(line).arg(column);
 }
 
+QString SeparatorName(QChar separator)
+{
+    return separator == u'\t' ? QStringLiteral("tabulações") : QStringLiteral("\"%1\"").arg(separator);
+}
+
+// A line without the file's separator that another one splits, as "Rui,9.5"
+// in a file split by ";": read as one text, its values would be lost in it.
+void RefuseOtherSeparator(const DelimitedRecord &record, const Layout &layout, const QString &subject, int line)
+{
+    if (layout.separator.isNull() || record.size() != 1 || record.first().quoted || IsNumber(record.first(), layout))
+        return;
+    for (QChar other : {QChar(u'\t'), QChar(u';'), QChar(u',')}) {
+        if (other != layout.separator && record.first().text.contains(other))
+            throw FileError(QStringLiteral("%1 não é um ficheiro CSV válido: a linha %2 separa as colunas com %3 e "
+                                           "o resto do ficheiro com %4")
+                                .arg(subject)
+                                .arg(line)
+                                .arg(SeparatorName(other), SeparatorName(layout.separator)));
+    }
+}
+
 DataFileContents Decode(const QByteArray &bytes, const QString &subject)
 {
     if (bytes.size() > MaxCsvFileBytes)
@@ -221,27 +273,27 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     while (records.size() > 1 && IsEmpty(records.last()))
         records.removeLast();
 
-    // Decided for the whole file. Split by ",", a file quotes its numbers
-    // with commas: "12,5" where the decimal mark is a comma, "1,234.5" where
-    // commas group thousands, as they mostly do there.
-    QStringList numbers;
-    for (const DelimitedRecord &record : records)
-        for (const DelimitedField &field : record)
-            if (MayBeNumber(field, layout.separator))
-                numbers << field.text;
-    layout.mark = DecideDecimalMark(numbers);
-    if (layout.separator == u',' && layout.mark == DecimalMark::Unknown)
-        layout.mark = DecimalMark::Point;
-    // ";" separates fields where "," is the decimal mark: "544.851" is a
-    // count with its thousands grouped, as a spreadsheet here shows it.
-    if (layout.separator == u';' && layout.mark == DecimalMark::Unknown)
-        layout.mark = DecimalMark::Comma;
+    DecideMark(records, layout);
+    // Some writers quote numbers (Gnumeric: "12,5" where ";" separates).
+    // Below the titles line, which quotes its numbers to keep them titles.
+    for (qsizetype i = 1; i < records.size() && !layout.quotesNumbers; ++i)
+        for (const DelimitedField &field : records[i])
+            if (field.quoted && !MayBeNumber(field, layout) && ShowsQuotedNumbers(field.text, layout.mark))
+                layout.quotesNumbers = true;
+    if (layout.quotesNumbers)
+        DecideMark(records, layout);
 
     // Everything is checked before a cell is kept, in the order of the file.
     const bool titles = IsTitles(records.first(), layout);
     const int firstData = titles ? 1 : 0;
+    // What the table keeps of a field: titles cut, numbers in its own form.
+    auto kept = [&](qsizetype i, qsizetype j) {
+        const DelimitedField &field = records[i][j];
+        return titles && i == 0 ? CutTitle(WithoutFormulaGuard(field.text)) : CellText(field, layout);
+    };
     for (qsizetype i = 0; i < records.size(); ++i) {
         const int line = int(i) + 1;
+        RefuseOtherSeparator(records[i], layout, subject, line);
         for (qsizetype j = 0; j < records[i].size(); ++j) {
             const QString &cell = records[i][j].text;
             if (cell.isEmpty())
@@ -258,6 +310,10 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
             if (cell.contains(u'\r') || cell.contains(u'\n'))
                 throw DoesNotFit(subject, QStringLiteral("a célula da %1 tem mais de uma linha de texto")
                                               .arg(Place(line, column)));
+            const QString text = kept(i, j);
+            if (const qsizetype at = FirstUnsavableChar(text); at >= 0)
+                throw DoesNotFit(subject, QStringLiteral("a célula da %1 tem %2")
+                                              .arg(Place(line, column), UnsavableCharText(text, at)));
         }
     }
 
@@ -268,11 +324,11 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     if (titles)
         for (int c = 1; c <= ValueColumns; ++c)
             // A column the file has no title for keeps the table's own.
-            put(c, 0, c <= records.first().size() ? CutTitle(WithoutFormulaGuard(records.first()[c - 1].text)) : DefaultTitle(c));
+            put(c, 0, c <= records.first().size() ? kept(0, c - 1) : DefaultTitle(c));
     for (qsizetype i = firstData; i < records.size(); ++i) {
         const int row = int(i) - firstData + 1;
         for (qsizetype j = 0; j < records[i].size() && j < ValueColumns; ++j)
-            put(int(j) + 1, row, CellText(records[i][j], layout));
+            put(int(j) + 1, row, kept(i, j));
     }
     return {DefaultColumns, DefaultRows, cells};
 }

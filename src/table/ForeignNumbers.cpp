@@ -8,8 +8,18 @@ namespace {
 
 bool IsDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 bool IsMark(QChar ch) { return ch == u',' || ch == u'.'; }
-// Spreadsheets in Portugal group thousands with a no-break space.
-bool IsSpaceGroup(QChar ch) { return ch == QChar(0x00A0) || ch == QChar(0x202F); }
+// Spreadsheets in Portugal group thousands with a no-break space, and
+// typesetting with a thin one (narrow no-break, thin, figure space).
+bool IsSpaceGroup(QChar ch)
+{
+    return ch == QChar(0x00A0) || ch == QChar(0x202F) || ch == QChar(0x2009) || ch == QChar(0x2007);
+}
+// Some spreadsheets write the minus sign U+2212 ("−3,50"), and text
+// editors turn a hyphen into an en dash.
+bool IsMinus(QChar ch) { return ch == u'-' || ch == QChar(0x2212) || ch == QChar(0x2013); }
+bool IsSign(QChar ch) { return ch == u'+' || IsMinus(ch); }
+// Blanks a cell's number may stand between: spaces, tabs, no-break spaces.
+bool IsBlank(QChar ch) { return ch == u' ' || ch == u'\t' || IsSpaceGroup(ch); }
 
 // A number's parts: sign, runs of digits between separators, exponent.
 struct Shape {
@@ -25,8 +35,8 @@ bool ReadShape(const QString &text, Shape &shape)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        shape.sign = text[i++];
+    if (i < n && IsSign(text[i]))
+        shape.sign = IsMinus(text[i++]) ? u'-' : u'+';
     QString run;
     bool anyDigit = false;
     for (; i < n; ++i) {
@@ -46,15 +56,15 @@ bool ReadShape(const QString &text, Shape &shape)
     if (!anyDigit)
         return false;
     if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        const qsizetype start = i++;
-        if (i < n && (text[i] == u'+' || text[i] == u'-'))
-            ++i;
+        shape.exponent = text[i++];
+        if (i < n && IsSign(text[i]))
+            shape.exponent += IsMinus(text[i++]) ? u'-' : u'+';
         const qsizetype digits = i;
         while (i < n && IsDigit(text[i]))
             ++i;
         if (i == digits)
             return false;
-        shape.exponent = text.mid(start, i - start);
+        shape.exponent += text.mid(digits, i - digits);
     }
     return i == n;
 }
@@ -98,14 +108,14 @@ bool Split(const Shape &shape, QChar decimal, QString &whole, QString &decimals,
     return !whole.isEmpty() || !decimals.isEmpty();
 }
 
-// The text without the spaces around it, which stay where they are.
+// The text without the blanks around it.
 struct Trimmed {
     qsizetype start = 0, end = 0;
     explicit Trimmed(const QString &text) : end(text.size())
     {
-        while (start < end && text[start] == u' ')
+        while (start < end && IsBlank(text[start]))
             ++start;
-        while (end > start && text[end - 1] == u' ')
+        while (end > start && IsBlank(text[end - 1]))
             --end;
     }
 };
@@ -184,7 +194,16 @@ QString ToTableNumber(const QString &text, DecimalMark mark)
     Extended value;
     if (!TryStrToFloat(number, value))
         return {};
-    return text.left(t.start) + number + text.mid(t.end);
+    return number;
+}
+
+bool ShowsQuotedNumbers(const QString &quotedText, DecimalMark mark)
+{
+    const QString number = ToTableNumber(quotedText, mark);
+    if (number.isNull())
+        return false;
+    const Trimmed t(quotedText);
+    return number == quotedText || quotedText[t.start] == QChar(0x2212);
 }
 
 } // namespace numivo

@@ -20,9 +20,16 @@ DecimalMark DecimalMarkOf(const QString &text);
 DecimalMark DecideDecimalMark(const QStringList &texts);
 
 // The table's form of a number written with `mark` ("1,234.5" with Point
-// gives "1234,5"; "1.5E3" gives "1,5E3"); blanks around it stay. With
+// gives "1234,5"; "1.5E3" gives "1,5E3"; "−3,5" with the minus sign U+2212
+// or an en dash gives "-3,5"); the blanks around it go. With
 // Unknown a lone "." or "," is the decimal mark. A null QString when the text
 // is not a number so written, or not one the table's conversion reads.
 QString ToTableNumber(const QString &text, DecimalMark mark);
+
+// Whether a text that came in quotes shows that its writer quotes numbers
+// too: a number already in the table's form ("12,5"), or one with the minus
+// sign U+2212, was not quoted to be kept as text, as only a number in
+// another form would be ("1.5" where the decimal mark is a comma).
+bool ShowsQuotedNumbers(const QString &quotedText, DecimalMark mark);
 
 } // namespace numivo

@@ -3,6 +3,7 @@
 #include "table/CsvFile.h"
 #include "table/DelimitedText.h"
 #include "table/ForeignNumbers.h"
+#include "table/SavableText.h"
 
 #include <QStringList>
 
@@ -38,6 +39,19 @@ QString WithoutLastLineEnd(const QString &text)
     return text;
 }
 
+// A number in the block's convention; failing that, one that its own shape
+// reads in the other convention only ("1.5" among "1,75"); else the text.
+QString CellText(const QString &text, DecimalMark mark)
+{
+    QString number = ToTableNumber(text, mark);
+    if (number.isNull()) {
+        const DecimalMark own = DecimalMarkOf(text);
+        if (own != DecimalMark::Unknown && own != mark)
+            number = ToTableNumber(text, own);
+    }
+    return number.isNull() ? text : number;
+}
+
 } // namespace
 
 bool IsSingleValue(const QString &clipboardText)
@@ -71,12 +85,24 @@ PasteBlock ParsePasteBlock(const QString &clipboardText, bool skipFirstLine)
         width = std::max(width, record.size());
     }
 
-    QStringList numbers;
-    for (const DelimitedRecord &record : records)
-        for (const DelimitedField &field : record)
-            if (!field.quoted)
-                numbers << field.text;
-    const DecimalMark mark = DecideDecimalMark(numbers);
+    // Quotes mark text (Excel quotes cells with tabs, line ends or quotes),
+    // unless the block quotes its numbers, as Gnumeric does.
+    auto decideMark = [&records](bool quotedToo) {
+        QStringList numbers;
+        for (const DelimitedRecord &record : records)
+            for (const DelimitedField &field : record)
+                if (quotedToo || !field.quoted)
+                    numbers << field.text;
+        return DecideDecimalMark(numbers);
+    };
+    DecimalMark mark = decideMark(false);
+    const bool quotesNumbers = std::any_of(records.begin(), records.end(), [mark](const DelimitedRecord &record) {
+        return std::any_of(record.begin(), record.end(), [mark](const DelimitedField &field) {
+            return field.quoted && ShowsQuotedNumbers(field.text, mark);
+        });
+    });
+    if (quotesNumbers)
+        mark = decideMark(true);
 
     PasteBlock block;
     if (records.size() > DataRows || width > ValueColumns) {
@@ -93,17 +119,16 @@ PasteBlock ParsePasteBlock(const QString &clipboardText, bool skipFirstLine)
         const DelimitedRecord &record = records[r];
         for (int c = 0; c < record.size(); ++c) {
             const DelimitedField &field = record[c];
+            const QString place = QStringLiteral("A célula da linha %1, coluna %2 do texto a colar").arg(r + 1).arg(c + 1);
             if (field.text.contains(u'\r') || field.text.contains(u'\n'))
-                return Refused(QStringLiteral("A célula da linha %1, coluna %2 do texto a colar tem mais de "
-                                              "uma linha de texto, e as células da tabela só têm uma.")
-                                   .arg(r + 1)
-                                   .arg(c + 1));
-            QString text = field.text;
-            if (!field.quoted) {
-                const QString number = ToTableNumber(text, mark);
-                if (!number.isNull())
-                    text = number;
-            }
+                return Refused(place + QStringLiteral(" tem mais de uma linha de texto, e as células da tabela só têm uma."));
+            // In quotes, a tab is part of the cell; in the table it would
+            // split the cell in two when the table is copied.
+            if (field.text.contains(u'\t'))
+                return Refused(place + QStringLiteral(" tem uma tabulação, que separaria as colunas ao copiar a tabela."));
+            const QString text = field.quoted && !quotesNumbers ? field.text : CellText(field.text, mark);
+            if (const qsizetype at = FirstUnsavableChar(text); at >= 0)
+                return Refused(place + QStringLiteral(" tem ") + UnsavableCharText(text, at) + u'.');
             block.cells[r * block.columns + c] = text;
         }
     }

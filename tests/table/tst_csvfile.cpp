@@ -146,10 +146,24 @@ private slots:
         QTest::newRow("gaps and trailing empties")
             << QByteArray("a;b;c;;\r\n1;;3;;\r\n;;;;\r\n4;5;;;\r\n;;;;\r\n\r\n") << QStringList{"a", "b", "c"}
             << QList<QStringList>{{"1", "", "3"}, {}, {"4", "5"}};
-        // Text stays text: no conversion of what is not a number.
+        // Text stays text: no conversion of what is not a number; blanks
+        // around a number go, as a spreadsheet reads the cell.
         QTest::newRow("text kept") << QByteArray("t\r\n12%\r\n1.2.3\r\n(4)\r\n 7 \r\n")
                                    << QStringList{"t", "Coluna 2", "Coluna 3"}
-                                   << QList<QStringList>{{"12%"}, {"1.2.3"}, {"(4)"}, {" 7 "}};
+                                   << QList<QStringList>{{"12%"}, {"1.2.3"}, {"(4)"}, {"7"}};
+        QTest::newRow("blanks around numbers")
+            << QByteArray("Nota;Peso\r\n 12,5 ;\xC2\xA0" "3\xC2\xA0\r\n\t14;  1.234,5\r\n")
+            << QStringList{"Nota", "Peso", "Coluna 3"} << QList<QStringList>{{"12,5", "3"}, {"14", "1234,5"}};
+        // The minus sign U+2212 and an en dash are minus signs; thin and
+        // narrow no-break spaces group thousands.
+        QTest::newRow("minus signs and thin spaces")
+            << QByteArray("Saldo;Total\r\n\xE2\x88\x92" "3,50;1\xE2\x80\x89" "234,5\r\n\xE2\x80\x93" "2;"
+                          "\xE2\x88\x92" "1\xE2\x80\xAF" "000\r\n")
+            << QStringList{"Saldo", "Total", "Coluna 3"} << QList<QStringList>{{"-3,50", "1234,5"}, {"-2", "-1000"}};
+        // A writer that quotes its numbers: quotes do not keep them text.
+        QTest::newRow("numbers in quotes")
+            << QByteArray("Nota;Saldo\r\n\"12,5\";\"1.234,5\"\r\n17;\"1.5\"\r\n")
+            << QStringList{"Nota", "Saldo", "Coluna 3"} << QList<QStringList>{{"12,5", "1234,5"}, {"17", "1.5"}};
         // Exactly 200 rows fill the table.
         QByteArray full("v\r\n");
         QList<QStringList> fullRows;
@@ -201,6 +215,30 @@ private slots:
                                    << "O ficheiro não é um ficheiro de texto";
         QTest::newRow("past the bound") << QByteArray(MaxCsvFileBytes + 1, 'x')
                                         << "O ficheiro é demasiado grande para caber na tabela";
+        // What "Gravar" could not keep is refused now, not then.
+        QTest::newRow("Greek letter")
+            << QByteArray("Teste;Nota\r\n1;12\r\n2;\xCE\xB1 = 0,05\r\n")
+            << QString::fromUtf8("O ficheiro não cabe na tabela: a célula da linha 3, coluna 2 tem o carácter \"\u03B1\" "
+                                 "(U+03B1), que o ficheiro de dados (.imp) não pode guardar");
+        QTest::newRow("emoji in a title")
+            << QByteArray("Nota \xF0\x9F\x98\x80;Peso\r\n1;2\r\n")
+            << QString::fromUtf8("O ficheiro não cabe na tabela: a célula da linha 1, coluna 1 tem o carácter "
+                                 "\"\U0001F600\" (U+1F600), que o ficheiro de dados (.imp) não pode guardar");
+        QTest::newRow("minus sign in a text")
+            << QByteArray("Nota\r\n\xE2\x88\x92" "3 valores\r\n")
+            << QString::fromUtf8("O ficheiro não cabe na tabela: a célula da linha 2, coluna 1 tem o carácter "
+                                 "\"\u2212\" (U+2212), que o ficheiro de dados (.imp) não pode guardar");
+        QTest::newRow("invisible character") << QByteArray("a\xE2\x80\x8B" "b;1\r\n")
+                                             << "O ficheiro não cabe na tabela: a célula da linha 1, coluna 1 tem o carácter invisível U+200B, que o ficheiro de dados (.imp) não pode guardar";
+        // A line split by another separator than the rest of the file.
+        QTest::newRow("a line split by ,")
+            << QByteArray("Nome;Nota\r\nAna;12,5\r\nRui,9.5\r\n")
+            << "O ficheiro não é um ficheiro CSV válido: a linha 3 separa as colunas com \",\" e o resto do ficheiro com \";\"";
+        QTest::newRow("a line split by tabs")
+            << QByteArray("Nome;Nota\r\nAna\t12,5\r\nRui;9,5\r\n")
+            << "O ficheiro não é um ficheiro CSV válido: a linha 2 separa as colunas com tabulações e o resto do ficheiro com \";\"";
+        QTest::newRow("titles split by ,") << QByteArray("Nome,Nota\r\nAna;12,5\r\n")
+                                           << "O ficheiro não é um ficheiro CSV válido: a linha 1 separa as colunas com \",\" e o resto do ficheiro com \";\"";
     }
     void refusals()
     {
@@ -297,6 +335,58 @@ private slots:
                                              "'@SUM(1);'-x;''=1\r\n"));
     }
 
+    // Nor do blanks before the sign, a full-width sign or the minus sign
+    // U+2212 let a text run as a formula.
+    void exportKeepsFormulasTextAfterBlanks()
+    {
+        DataTable grid;
+        grid.writeHeadings();
+        grid.setCell(1, 1, QStringLiteral(" =1+1"));
+        grid.setCell(2, 1, QStringLiteral("\t@SUM(1)"));
+        grid.setCell(3, 1, QString::fromUtf8("\uFF1DSOMA(A1)"));
+        grid.setCell(1, 2, QStringLiteral(" -3"));
+        grid.setCell(2, 2, QString::fromUtf8("\u2212x"));
+        QCOMPARE(EncodeCsv(grid), QByteArray("\xEF\xBB\xBF"
+                                             "Coluna 1;Coluna 2;Coluna 3\r\n"
+                                             "' =1+1;\"'\t@SUM(1)\";'\xEF\xBC\x9DSOMA(A1)\r\n"
+                                             "' -3;'\xE2\x88\x92x;\r\n"));
+    }
+
+    // Files as LibreOffice Calc 7.4 and Gnumeric 1.12 write them in a
+    // Portuguese setting (fixtures/README.md): every cell as the sheet shows it.
+    void readsRealClientsFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QList<QStringList> shown = {{"Ana Sofia", "12,5", "-3,50"}, {"João", "9,75", "-3,25"},
+                                          {"Zé Dinis", "17", "25%"},      {"Inês", "", "1234,5"},
+                                          {"Rui", "14", "15/03/2024"},    {"Eva", "0,3", "faltou"},
+                                          {"Teresa", "-0,001", "VERDADEIRO"}};
+        QList<QStringList> gnumeric = shown;
+        gnumeric[6][2] = QStringLiteral("TRUE");
+        QTest::newRow("LibreOffice, ;") << "libreoffice-7.4/turma.csv" << shown;
+        QTest::newRow("LibreOffice, tabs") << "libreoffice-7.4/turma.txt" << shown;
+        QTest::newRow("Gnumeric, ; with U+2212") << "gnumeric-1.12/turma.csv" << gnumeric;
+        QTest::newRow("Gnumeric, tabs with U+2212") << "gnumeric-1.12/turma.txt" << gnumeric;
+        QList<QStringList> plain = gnumeric;
+        plain[0][2] = QStringLiteral("-3,5");
+        plain[2][2] = QStringLiteral("0,25");
+        plain[4][2] = QStringLiteral("2024/03/15");
+        QTest::newRow("Gnumeric, ,") << "gnumeric-1.12/turma-virgulas.csv" << plain;
+    }
+    void readsRealClientsFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QStringList>, rows);
+        DataFileContents contents;
+        try {
+            contents = ReadCsvFile(QStringLiteral(NUMIVO_FIXTURES "/") + file);
+        } catch (const FileError &error) {
+            QFAIL(qPrintable(error.message()));
+        }
+        QCOMPARE(Differences(contents, {{"Aluno", "Nota", "Diferença"}, rows}), QString());
+    }
+
     void exportRefusesLineBreaks()
     {
         DataTable grid;
@@ -319,11 +409,14 @@ private slots:
                                   {"1,234", "+7", "-0"}, {"1e5", "1,5E-3", "12%"}};
         QTest::newRow("quotes and separators")
             << QStringList{"sep=;", "\"", "a\tb"}
-            << QList<QStringList>{{"\"12,5\"", "a;b", "x,y"}, {"tab\there", "\"", "\"\""}, {"€ σ ✓", "  ", "'1"}};
+            << QList<QStringList>{{"\"12,5\"", "a;b", "x,y"}, {"tab\there", "\"", "\"\""}, {"€ ç © ‰", "  ", "'1"}};
         QTest::newRow("formulas and apostrophes")
             << QStringList{"=título", "'=x", "@"}
             << QList<QStringList>{{"=SOMA(A1:A3)", "+A1", "-abc"}, {"@SUM(1)", "'=1+1", "''-x"},
                                   {"'abc", "'", "-3"}, {"+7", "=", "==1"}};
+        QTest::newRow("formulas after blanks")
+            << QStringList{" =x", "", ""}
+            << QList<QStringList>{{" =1+1", "\t@SUM(1)", " -3"}, {"' =1", "\u00A0+2", "-3 "}, {" '=1", "' -3", "'"}};
         QTest::newRow("empty titles, gaps") << QStringList{"", "", ""}
                                             << QList<QStringList>{{}, {"", "", "3"}, {}, {"1"}};
         QTest::newRow("no values") << QStringList{"Nota", "", ""} << QList<QStringList>{};

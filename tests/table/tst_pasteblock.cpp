@@ -6,6 +6,7 @@
 #include "table/ForeignNumbers.h"
 #include "table/TableCommands.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -38,7 +39,20 @@ private slots:
                                                << "1234,5" << "1234,5";
         QTest::newRow("digits kept") << "-01.50" << DecimalMark::Point << "-01,50" << none << "-01,50";
         QTest::newRow("exponent") << "1.5E3" << DecimalMark::Point << "1,5E3" << none << "1,5E3";
-        QTest::newRow("blanks stay") << " 2.5 " << DecimalMark::Point << " 2,5 " << none << " 2,5 ";
+        // Blanks around a number go, as a spreadsheet reads the cell.
+        QTest::newRow("blanks go") << " 2.5 " << DecimalMark::Point << "2,5" << none << "2,5";
+        QTest::newRow("tab and no-break space around") << QString::fromUtf8("\t12,5\u00A0") << DecimalMark::Comma
+                                                        << none << "12,5" << "12,5";
+        // The minus sign U+2212 (as Gnumeric writes it) and an en dash.
+        QTest::newRow("minus sign") << QString::fromUtf8("\u22123,50") << DecimalMark::Comma << none << "-3,50"
+                                    << "-3,50";
+        QTest::newRow("en dash") << QString::fromUtf8("\u20130.25") << DecimalMark::Point << "-0,25" << none
+                                 << "-0,25";
+        QTest::newRow("minus sign in the exponent") << QString::fromUtf8("1,5E\u22123") << DecimalMark::Comma << none
+                                                    << "1,5E-3" << "1,5E-3";
+        QTest::newRow("thin space groups") << QString::fromUtf8("\u22121\u2009234,5") << DecimalMark::Comma << none
+                                           << "-1234,5" << "-1234,5";
+        QTest::newRow("two signs") << QString::fromUtf8("-\u22123") << DecimalMark::Unknown << none << none << none;
         QTest::newRow("whole") << "42" << DecimalMark::Unknown << "42" << "42" << "42";
         QTest::newRow(".5") << ".5" << DecimalMark::Point << ",5" << none << ",5";
         QTest::newRow("bad groups") << "12,34.5" << DecimalMark::Unknown << none << none << none;
@@ -73,8 +87,17 @@ private slots:
         // The other convention inside a block is text, kept as it is.
         QTest::newRow("a comma among points") << "1.5\n2.5\n1,5\n" << QStringList{"1,5", "2,5", "1,5"} << 1;
         QTest::newRow("text kept") << "Ana\t12.5\tfaltou\n" << QStringList{"Ana", "12,5", "faltou"} << 3;
-        // Excel's quotes around a cell with a line end or tab; quoted text as is.
-        QTest::newRow("quoted") << "\"a\tb\"\t\"1.5\"\r\n" << QStringList{"a\tb", "1.5"} << 2;
+        // Excel's quotes around a cell with a line end, a tab or quotes;
+        // quoted text as is.
+        QTest::newRow("quoted") << "\"diz \"\"sim\"\"\"\t\"1.5\"\r\n" << QStringList{"diz \"sim\"", "1.5"} << 2;
+        // A number that only one convention reads is read in it, whatever
+        // the block's.
+        QTest::newRow("a point among commas") << "1.5\t1,75\n" << QStringList{"1,5", "1,75"} << 2;
+        QTest::newRow("a comma among points, grouped") << "1.5\n2.5\n1.234,5\n" << QStringList{"1,5", "2,5", "1234,5"}
+                                                       << 1;
+        // Blanks around numbers go; Gnumeric's minus sign is the table's.
+        QTest::newRow("blanks and minus signs") << QString::fromUtf8(" 12,5 \t\u22123,50\n")
+                                                << QStringList{"12,5", "-3,50"} << 2;
         // Ragged lines make a rectangle; empty cells empty the table's.
         QTest::newRow("ragged") << "1\t2\t3\n4\n" << QStringList{"1", "2", "3", "4", "", ""} << 3;
         QTest::newRow("CR LF, last one dropped") << "1\r\n2\r\n" << QStringList{"1", "2"} << 1;
@@ -91,6 +114,20 @@ private slots:
         QCOMPARE(block.columns, columns);
         QCOMPARE(block.rows, int(cells.size()) / columns);
         QCOMPARE(QStringList(block.cells.begin(), block.cells.end()), cells);
+    }
+
+    // Gnumeric 1.12 puts cells on the clipboard as its text export writes
+    // them: numbers shown, in quotes, negative ones with U+2212.
+    void pastesGnumericText()
+    {
+        QFile file(QStringLiteral(NUMIVO_FIXTURES "/gnumeric-1.12/turma.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PasteBlock block = ParsePasteBlock(QString::fromUtf8(file.readAll()), true);
+        QCOMPARE(block.refusal, QString());
+        QCOMPARE(QStringList(block.cells.begin(), block.cells.end()),
+                 (QStringList{"Ana Sofia", "12,5", "-3,50", "João", "9,75", "-3,25", "Zé Dinis", "17", "25%",
+                              "Inês", "", "1234,5", "Rui", "14", "15/03/2024", "Eva", "0,3", "faltou",
+                              "Teresa", "-0,001", "TRUE"}));
     }
 
     void singleValueGoesToTheEditor()
@@ -157,6 +194,19 @@ private slots:
                                              << "A célula da linha 1, coluna 2 do texto a colar tem mais de uma linha de texto, e as células da tabela só têm uma.";
         QTest::newRow("NUL") << QStringLiteral("1\t2") + QChar(0) << 1 << 1
                              << "O texto a colar tem o carácter nulo, que a tabela não guarda.";
+        // In quotes a tab belongs to the cell, where it would split the
+        // table's own copy.
+        QTest::newRow("tab in a cell") << "1\t\"a\tb\"\n" << 1 << 1
+                                       << "A célula da linha 1, coluna 2 do texto a colar tem uma tabulação, que separaria as colunas ao copiar a tabela.";
+        // What "Gravar" could not keep is refused now, not then.
+        QTest::newRow("Greek letter") << QString::fromUtf8("1\t2\n3\t\u03B1 = 0,05\n") << 1 << 1
+                                      << QString::fromUtf8("A célula da linha 2, coluna 2 do texto a colar tem o carácter \"\u03B1\" (U+03B1), que o ficheiro de dados (.imp) não pode guardar.");
+        QTest::newRow("emoji") << QString::fromUtf8("\U0001F600\n") + QStringLiteral("x\n") << 1 << 1
+                               << QString::fromUtf8("A célula da linha 1, coluna 1 do texto a colar tem o carácter \"\U0001F600\" (U+1F600), que o ficheiro de dados (.imp) não pode guardar.");
+        QTest::newRow("minus sign in a text") << QString::fromUtf8("Ana\t\u22123 valores\n") << 1 << 1
+                                              << QString::fromUtf8("A célula da linha 1, coluna 2 do texto a colar tem o carácter \"\u2212\" (U+2212), que o ficheiro de dados (.imp) não pode guardar.");
+        QTest::newRow("invisible") << QString::fromUtf8("a\u200Bb\t1\n") << 1 << 1
+                                   << "A célula da linha 1, coluna 1 do texto a colar tem o carácter invisível U+200B, que o ficheiro de dados (.imp) não pode guardar.";
     }
     void refusedWithTheRoomThereIs()
     {

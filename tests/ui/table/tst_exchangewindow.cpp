@@ -189,6 +189,30 @@ private slots:
         QVERIFY(longestPanelLine() <= 36);
     }
 
+    // What "Gravar" could not keep is refused at the paste, naming its cell;
+    // Gnumeric's minus sign U+2212 comes in as the table's, and saves.
+    void unsavableCellRefusedAtThePaste()
+    {
+        const QVector<QString> before = form->table.cells();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("1\t\u03B1 = 0,05\n"));
+        focusCell(1, 1);
+        form->Colar1->trigger();
+        QCOMPARE(form->table.cells(), before);
+        QCOMPARE(fixture.beeper.count, 1);
+        QVERIFY2(panel().endsWith(QString::fromUtf8("A célula da linha 1, coluna 2 do texto a colar tem o carácter "
+                                                    "\"\u03B1\" (U+03B1), que o ficheiro de dados (.imp) não pode "
+                                                    "guardar.")),
+                 qPrintable(panel()));
+        QVERIFY(longestPanelLine() <= 36);
+
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("\u22123,50\t 12 \n"));
+        form->Colar1->trigger();
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("-3,50"));
+        QCOMPARE(form->table.cell(2, 1), QStringLiteral("12"));
+        numivo::SaveDataFile(form->table, path(QStringLiteral("colado.imp")));
+        QVERIFY(QFile::exists(path(QStringLiteral("colado.imp"))));
+    }
+
     // One value goes into the cell editor, as typing would.
     void oneValueGoesToTheCellEditor()
     {
@@ -271,6 +295,19 @@ private slots:
                                           "valor e a tabela tem 3 colunas."));
         QCOMPARE(form->table.cells(), before);
         QCOMPARE(form->windowTitle(), numivo::MainCaption);
+    }
+
+    // Gnumeric's text with the minus sign U+2212: imported as numbers, and
+    // "Gravar" keeps the table.
+    void gnumericFileImportsAndSaves()
+    {
+        chosenPath = QStringLiteral(NUMIVO_FIXTURES "/gnumeric-1.12/turma.csv");
+        form->ImportarCSV1->trigger();
+        QCOMPARE(form->table.cell(3, 1), QStringLiteral("-3,50"));
+        QCOMPARE(form->table.cell(3, 4), QStringLiteral("1234,5"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - turma.csv"));
+        numivo::SaveDataFile(form->table, path(QStringLiteral("turma.imp")));
+        QVERIFY(QFile::exists(path(QStringLiteral("turma.imp"))));
     }
 
     void exportWritesForSpreadsheets()
