@@ -67,6 +67,11 @@ QString DefaultRecoveryFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recuperacao");
 }
 
+int RecoveryWait(qint64 sinceFirstUnwritten)
+{
+    return int(std::clamp<qint64>(RecoveryLatestMs - std::max<qint64>(sinceFirstUnwritten, 0), 0, RecoveryPauseMs));
+}
+
 QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written)
 {
     QJsonArray cells;

@@ -18,6 +18,15 @@ namespace numivo {
 // <user data folder>/recuperacao
 QString DefaultRecoveryFolder();
 
+// The copy is written a pause after the last change, so that a run of
+// keystrokes costs one write, and at the latest a while after the first
+// change not yet written, so that steady typing is kept as well.
+inline constexpr int RecoveryPauseMs = 500;
+inline constexpr int RecoveryLatestMs = 2000;
+// How long to wait now, after a change made `sinceFirstUnwritten` ms after
+// the first one the copy does not hold.
+int RecoveryWait(qint64 sinceFirstUnwritten);
+
 // Whole contents of a recovery file, and back; reading throws FileError for a
 // file that is not a complete recovery file.
 QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written);

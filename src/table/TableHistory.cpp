@@ -59,12 +59,15 @@ bool TableHistory::replace(const QString &text, const QString &fileName, const s
 {
     const bool kept = push(text, change, true, fileName);
     m_saved = TakeSnapshot(m_table);
+    m_holdsRecovered = false;
     return kept;
 }
 
 bool TableHistory::restore(const QString &text, const TableSnapshot &state)
 {
-    return push(text, [&] { ApplySnapshot(m_table, state); }, true, state.fileName);
+    const bool kept = push(text, [&] { ApplySnapshot(m_table, state); }, true, state.fileName);
+    m_holdsRecovered = m_holdsRecovered || kept;
+    return kept;
 }
 
 bool TableHistory::push(const QString &text, const std::function<void()> &change, bool withFile,
@@ -103,10 +106,15 @@ void TableHistory::redo()
 void TableHistory::markSaved(const QString &fileName)
 {
     m_saved = TakeSnapshot(m_table);
+    m_holdsRecovered = false;
     setFileName(fileName);
 }
 
-void TableHistory::markClean() { m_saved = TakeSnapshot(m_table); }
+void TableHistory::markClean()
+{
+    m_saved = TakeSnapshot(m_table);
+    m_holdsRecovered = false;
+}
 
 void TableHistory::applyCell(int column, int row, const QString &text)
 {

@@ -2,7 +2,7 @@
 // The table's undo history and what counts as unsaved: every change to the
 // table goes through here as one step of a QUndoStack, and the table has
 // unsaved changes when it differs from what it held when last opened, saved
-// or emptied by "Novo".
+// or emptied by "Novo", or while it holds a recovered table not yet saved.
 #include "table/TableSnapshot.h"
 #include <QObject>
 #include <QUndoStack>
@@ -36,10 +36,13 @@ public:
     // (empty for none) and counts as saved as it stands.
     bool replace(const QString &text, const QString &fileName, const std::function<void()> &change);
 
-    // What undo and redo would do now, the typing not yet ended included.
     // A whole state brought back (a recovered table): one step named `text`,
-    // file name included; what counts as saved stays as it was.
+    // file name included. What counts as saved stays as it was, and the table
+    // counts as unsaved, the recovery undone too, until it is saved or given
+    // up for another (markSaved(), replace(), markClean()).
     bool restore(const QString &text, const TableSnapshot &state);
+
+    // What undo and redo would do now, the typing not yet ended included.
 
     bool canUndo() const { return typingPending() || m_stack.canUndo(); }
     bool canRedo() const { return !typingPending() && m_stack.canRedo(); }
@@ -52,7 +55,9 @@ public:
     void markSaved(const QString &fileName);
     // The table as it stands is the one nothing needs saving of (start-up).
     void markClean();
-    bool hasUnsavedChanges() const { return !SameContents(m_table, m_saved); }
+    bool hasUnsavedChanges() const { return m_holdsRecovered || differsFromSaved(); }
+    // The table as it stands is not what was last opened or saved.
+    bool differsFromSaved() const { return !SameContents(m_table, m_saved); }
 
     QString fileName() const { return m_fileName; }
     TableSnapshot snapshot() const { return TakeSnapshot(m_table, m_fileName); }
@@ -76,6 +81,7 @@ private:
     QUndoStack m_stack;
     TableSnapshot m_saved;
     QString m_fileName;
+    bool m_holdsRecovered = false; // see restore()
     bool typingPending() const;
 
     struct Typing {

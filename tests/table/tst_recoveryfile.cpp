@@ -78,6 +78,28 @@ private slots:
         QCOMPARE(DecodeRecoveryFile(EncodeRecoveryFile(small, when)), small);
     }
 
+    // A pause after the last change, but no later than a while after the
+    // first change the copy does not hold: steady typing is kept too.
+    void waitsAPauseAfterTheLastChange_data()
+    {
+        QTest::addColumn<qint64>("since");
+        QTest::addColumn<int>("wait");
+        QTest::newRow("first change") << qint64(0) << 500;
+        QTest::newRow("a second later") << qint64(1000) << 500;
+        QTest::newRow("near the latest") << qint64(1700) << 300;
+        QTest::newRow("at the latest") << qint64(2000) << 0;
+        QTest::newRow("past it") << qint64(60000) << 0;
+        QTest::newRow("clock stepped back") << qint64(-5) << 500;
+    }
+    void waitsAPauseAfterTheLastChange()
+    {
+        QFETCH(qint64, since);
+        QFETCH(int, wait);
+        QCOMPARE(RecoveryPauseMs, 500);
+        QCOMPARE(RecoveryLatestMs, 2000);
+        QCOMPARE(RecoveryWait(since), wait);
+    }
+
     void writesItsOwnFileInTheFolder()
     {
         QTemporaryDir base;

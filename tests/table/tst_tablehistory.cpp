@@ -213,8 +213,39 @@ private slots:
         QVERIFY(history.restore(QStringLiteral("recuperação"), recovered));
         QCOMPARE(history.snapshot(), recovered);
         QVERIFY(history.hasUnsavedChanges());
+        QVERIFY(history.differsFromSaved());
+        // Undone, the recovered table is only in the history: still unsaved.
         history.undo();
         QCOMPARE(history.fileName(), QString());
+        QVERIFY(!history.differsFromSaved());
+        QVERIFY(history.hasUnsavedChanges());
+        history.redo();
+        history.markSaved(QStringLiteral("/x/notas.imp"));
+        QVERIFY(!history.hasUnsavedChanges());
+        history.undo();
+        QVERIFY(history.hasUnsavedChanges()); // the file holds the recovered table
+    }
+
+    // Given up for another table ("Novo", "Abrir"), it counts no more.
+    void aRestoredStateGivenUpIsNoChange_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Novo") << false;
+        QTest::newRow("Abrir") << true;
+    }
+    void aRestoredStateGivenUpIsNoChange()
+    {
+        QFETCH(bool, opened);
+        DataTable table, other;
+        table.writeHeadings();
+        TableHistory history(table);
+        samples::FillNormalTable(other);
+        QVERIFY(history.restore(QStringLiteral("recuperação"), TakeSnapshot(other)));
+        if (opened)
+            history.replace(QStringLiteral("abertura do ficheiro"), QStringLiteral("/x/b.imp"),
+                            [&] { table.setCell(1, 1, QStringLiteral("8")); });
+        else
+            history.replace(QStringLiteral("nova tabela"), QString(), [&] { NewTable(table); });
         QVERIFY(!history.hasUnsavedChanges());
     }
 

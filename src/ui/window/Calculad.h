@@ -5,6 +5,7 @@
 #include "table/DataTable.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/platform/Feedback.h"
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QImage>
@@ -200,9 +201,9 @@ public:
     QMenu *Editar1 = nullptr; // graphic mode only
     QAction *Anular1 = nullptr;
     QAction *Refazer1 = nullptr;
-    // Writes the recovery file a while after a change, never while typing.
+    // Writes the recovery file a pause after the last change, never while a key is handled.
     QTimer *RecoveryTimer = nullptr;
-    static constexpr int RecoveryDelay = 2000; // ms
+    static constexpr int RecoveryDelay = 500; // ms, the pause of numivo::RecoveryWait
 
     // Creates History, the "Editar" menu and the recovery timer; called once by the constructor.
     void CreateHistoryControls();
@@ -399,6 +400,7 @@ private:
     bool m_reopenCellEditor = false;
     // History's own state, apart from the other handlers'.
     std::unique_ptr<numivo::RecoveryFile> m_recovery;
+    QElapsedTimer m_unwritten; // since the first change the recovery file does not hold
     bool m_leaving = false; // see LeaveWithoutAsking(); a change of the table takes it back
 };
 

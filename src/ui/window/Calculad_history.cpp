@@ -18,6 +18,8 @@
 
 using namespace numivo;
 
+static_assert(TForm1::RecoveryDelay == RecoveryPauseMs);
+
 void TForm1::CreateHistoryControls()
 {
     History = std::make_unique<TableHistory>(table);
@@ -42,16 +44,16 @@ void TForm1::CreateHistoryControls()
     RecoveryTimer = new QTimer(this);
     RecoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
     RecoveryTimer->setSingleShot(true);
-    RecoveryTimer->setInterval(RecoveryDelay);
     connect(RecoveryTimer, &QTimer::timeout, this, [this] { WriteRecovery(); });
 
     Grid->setCellWriter([this](int column, int row, const QString &text) { History->typeCell(column, row, text); });
     connect(Grid, &TDataGrid::editingEnded, this, [this] { History->endTyping(); });
     connect(History.get(), &TableHistory::changed, this, [this] {
         m_leaving = false;
-        // Not restarted: a change is on disk at most RecoveryDelay after it was made.
+        // Only a timer is restarted here: the keystroke itself writes nothing.
         if (!RecoveryTimer->isActive())
-            RecoveryTimer->start();
+            m_unwritten.start();
+        RecoveryTimer->start(RecoveryWait(m_unwritten.elapsed()));
     });
     connect(History.get(), &TableHistory::stepsChanged, this, [this] { UpdateUndoItems(); });
     connect(History.get(), &TableHistory::fileNameChanged, this, [this] { ShowFileCaption(); });
@@ -158,10 +160,11 @@ void TForm1::CommitDataRequest(QSessionManager &manager)
 void TForm1::WriteRecovery()
 {
     RecoveryTimer->stop();
-    if (History->hasUnsavedChanges())
+    if (History->differsFromSaved())
         m_recovery->write(History->snapshot()); // a failure keeps the earlier copy and says nothing
-    else
+    else if (!History->hasUnsavedChanges())
         m_recovery->remove();
+    // Otherwise a recovered table was undone: its copy stays until it is saved or given up.
 }
 
 void TForm1::RemoveRecovery()

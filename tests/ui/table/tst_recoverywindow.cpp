@@ -99,6 +99,16 @@ struct Child {
     }
 };
 
+// A child killed once its table is on disk.
+bool LeaveAKilledTable()
+{
+    Child child;
+    if (!child.start())
+        return false;
+    child.kill();
+    return true;
+}
+
 } // namespace
 
 class TestRecoveryWindow : public QObject {
@@ -107,6 +117,19 @@ class TestRecoveryWindow : public QObject {
 private:
     WindowFixture fixture;
     std::unique_ptr<TForm1> &form = fixture.window;
+
+    // A start whose offer of a left table is answered with `answer`.
+    bool openAnswering(SeenBox &offer, const QString &answer)
+    {
+        AnswerNextBox(offer, answer);
+        return fixture.open() && QTest::qWaitFor([&offer] { return offer.seen; });
+    }
+    // Active again once a box has gone, for the keys that follow.
+    bool activate()
+    {
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
 
 private slots:
     void initTestCase()
@@ -120,18 +143,12 @@ private slots:
 
     void aKilledProgramsTableComesBack()
     {
-        {
-            Child child;
-            QVERIFY(child.start());
-            child.kill();
-        }
+        QVERIFY(LeaveAKilledTable());
         QCOMPARE(RecoveryFiles().size(), 1);
         const QString left = RecoveryFiles().first();
 
         SeenBox offer;
-        AnswerNextBox(offer, QStringLiteral("Recuperar"));
-        QVERIFY(fixture.open());
-        QTRY_VERIFY(offer.seen);
+        QVERIFY(openAnswering(offer, QStringLiteral("Recuperar")));
         QCOMPARE(offer.title, QStringLiteral("Calculadora"));
         QCOMPARE(offer.text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
         QCOMPARE(offer.buttons, 2);
@@ -153,15 +170,53 @@ private slots:
         QCOMPARE(RecoveryFiles(), QStringList());
     }
 
+    // Undoing the recovery brings back the table the start gave, but the
+    // recovered one is still there to redo and exists nowhere else: its copy
+    // stays on disk and the table still counts as unsaved.
+    void undoingTheRecoveryKeepsItsCopy()
+    {
+        QVERIFY(LeaveAKilledTable());
+        SeenBox offer;
+        QVERIFY(openAnswering(offer, QStringLiteral("Recuperar")));
+        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(RecoveryFiles().size(), 1);
+        const QString copy = RecoveryFolder() + u'/' + RecoveryFiles().first();
+
+        QVERIFY(activate());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->table.cell(2, 1), QString());
+        QVERIFY(form->History->hasUnsavedChanges());
+        // Well past the time a copy is written or removed in.
+        QTest::qWait(form->RecoveryDelay + 300);
+        QTRY_VERIFY(!form->RecoveryTimer->isActive());
+        QCOMPARE(RecoveryFiles().size(), 1);
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(numivo::DecodeRecoveryFile(kept.readAll()).cells, ChildTable().cells());
+
+        // Closing asks, and "Cancelar" keeps everything.
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Cancelar"));
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(question.seen);
+        QVERIFY(form->isVisible());
+        QVERIFY(activate());
+        QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form->table.cells(), ChildTable().cells());
+
+        // Discarded on purpose at the end: nothing is left.
+        SeenBox leaving;
+        AnswerNextBox(leaving, QStringLiteral("Não gravar"));
+        form->close();
+        QVERIFY(leaving.seen);
+        QCOMPARE(RecoveryFiles(), QStringList());
+    }
+
     // Offered once the window is on screen, also where the window system
     // never makes it active: not only at the user's first click.
     void offeredWithoutAnActivation()
     {
-        {
-            Child child;
-            QVERIFY(child.start());
-            child.kill();
-        }
+        QVERIFY(LeaveAKilledTable());
         SeenBox offer;
         AnswerNextBox(offer, QStringLiteral("Recuperar"));
         form = std::make_unique<TForm1>();
@@ -175,15 +230,9 @@ private slots:
 
     void discardedIsDeleted()
     {
-        {
-            Child child;
-            QVERIFY(child.start());
-            child.kill();
-        }
+        QVERIFY(LeaveAKilledTable());
         SeenBox offer;
-        AnswerNextBox(offer, QStringLiteral("Descartar"));
-        QVERIFY(fixture.open());
-        QTRY_VERIFY(offer.seen);
+        QVERIFY(openAnswering(offer, QStringLiteral("Descartar")));
         QCOMPARE(form->table.cell(2, 1), QString());
         QVERIFY(!form->History->hasUnsavedChanges());
         QCOMPARE(RecoveryFiles(), QStringList());
@@ -205,9 +254,7 @@ private slots:
         fixture.close();
         child.kill();
         SeenBox offer;
-        AnswerNextBox(offer, QStringLiteral("Descartar"));
-        QVERIFY(fixture.open());
-        QTRY_VERIFY(offer.seen);
+        QVERIFY(openAnswering(offer, QStringLiteral("Descartar")));
     }
 
     void anUnreadableFileIsSetAsideAndTold()
@@ -240,7 +287,9 @@ private slots:
         // The keystroke itself never writes.
         QCOMPARE(RecoveryFiles(), QStringList());
         QVERIFY(form->RecoveryTimer->isActive());
-        QVERIFY(form->RecoveryTimer->interval() <= 2000);
+        // Half a second after the last change, not two.
+        QCOMPARE(form->RecoveryDelay, 500);
+        QVERIFY(form->RecoveryTimer->interval() <= form->RecoveryDelay);
         QTRY_COMPARE_WITH_TIMEOUT(RecoveryFiles().size(), 1, 3000);
         QFile written(RecoveryFolder() + u'/' + RecoveryFiles().first());
         QVERIFY(written.open(QIODevice::ReadOnly));
