@@ -92,8 +92,8 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
         panel.appendLine(QString(row.label).replace(tab, QLatin1Char(' ')) + tab + QString::number(row.ni) + tab
                          + TenthsText(row.fiTenths) + tab
                          + TenthsText(RoundedTenths(row.ni, distribution.total, 360)));
-    panel.appendLine(QStringLiteral("Ângulo de cada sector: fi × 360°;"));
-    panel.appendLine(QStringLiteral("os sectores começam nas 12 horas"));
+    panel.appendLine(QStringLiteral("Ângulo de cada setor: fi × 360°;"));
+    panel.appendLine(QStringLiteral("os setores começam nas 12 horas"));
     panel.appendLine(QStringLiteral("e seguem no sentido dos ponteiros"));
     panel.appendLine(QStringLiteral("do relógio, pela ordem da tabela."));
     return result;

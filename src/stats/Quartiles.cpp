@@ -27,29 +27,6 @@ OrderPosition Percentile(qint64 n, int k)
     return {nk / 100 + 1, nk / 100 + 1};
 }
 
-// x(i) "x5", or "(x5 + x6)/2".
-QString PositionText(const OrderPosition &p)
-{
-    if (p.single())
-        return QStringLiteral("x%1").arg(p.first);
-    return QStringLiteral("(x%1 + x%2)/2").arg(p.first).arg(p.second);
-}
-
-// "x1 a x5", or "x1" for a half of one.
-QString RangeText(qint64 from, qint64 to)
-{
-    if (from == to)
-        return QStringLiteral("x%1").arg(from);
-    return QStringLiteral("x%1 a x%2").arg(from).arg(to);
-}
-
-// "Q1 = P25: 10 × 25/100 = 2,5 → x3"
-QString PercentileLine(qint64 n, int k, const QString &name)
-{
-    return QStringLiteral("%1 = P%2: %3 × %2/100 = %4 → %5")
-        .arg(name).arg(k).arg(n).arg(FloatToStr(Extended(n * k) / 100), PositionText(Percentile(n, k)));
-}
-
 Extended Middle(const OrderPosition &p, const std::function<Extended(qint64)> &x)
 {
     const Extended a = x(p.first);
@@ -98,47 +75,189 @@ QuartileValues QuartilesOf(const Distribution &distribution, QuartileRule rule)
 
 namespace {
 
-// As many characters as the narrow panel shows: a longer line goes on with
-// its result, from its last "=" or "→", on the next one.
-constexpr int PanelLine = 38;
+// As many characters as the narrow panel shows.
+constexpr int PanelLine = 36;
 
-QStringList Fitted(const QStringList &lines)
+// Words split at blanks, each "=" or "+" going on with the word after it.
+QStringList Glued(const QStringList &words)
 {
-    QStringList fitted;
-    for (const QString &line : lines) {
-        const qsizetype cut = std::max(line.lastIndexOf(QStringLiteral(" = ")), line.lastIndexOf(QStringLiteral(" → ")));
-        if (line.size() > PanelLine && cut > 0)
-            fitted << line.left(cut) << QStringLiteral("  ") + line.mid(cut + 1);
+    QStringList glued;
+    for (const QString &w : words) {
+        if (!glued.isEmpty() && (glued.last() == QLatin1String("=") || glued.last() == QLatin1String("+")))
+            glued.last() += u' ' + w;
         else
-            fitted << line;
+            glued << w;
     }
-    return fitted;
+    return glued;
 }
 
-} // namespace
+// The text cut into lines of the panel, at blanks outside brackets, so that
+// "(x(4) + x(5))/2" stays whole unless it is longer than a line; "=" goes on
+// with what follows it, and a line that goes on starts with `indent` (the
+// first one too when `indentFirst`).
+QStringList Wrapped(const QString &text, const QString &indent = QString(), bool indentFirst = false)
+{
+    QStringList words;
+    QString word;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (c == u' ' && depth <= 0) {
+            words << word;
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    words << word;
+    QStringList units;
+    for (const QString &unit : Glued(words)) {
+        if (indent.size() + unit.size() > PanelLine)
+            units << Glued(unit.split(u' '));
+        else
+            units << unit;
+    }
+    QStringList lines;
+    QString line = indentFirst ? indent : QString();
+    for (const QString &w : units) {
+        if (line.trimmed().isEmpty())
+            line += w;
+        else if (line.size() + 1 + w.size() <= PanelLine)
+            line += u' ' + w;
+        else {
+            lines << line;
+            line = indent + w;
+        }
+    }
+    lines << line;
+    return lines;
+}
 
-QStringList QuartileExplanation(qint64 n, QuartileRule rule)
+QString X(qint64 i) { return QStringLiteral("x(%1)").arg(i); }
+
+// "x(5)", or "(x(5) + x(6))/2".
+QString PositionText(const OrderPosition &p)
+{
+    if (p.single())
+        return X(p.first);
+    return QStringLiteral("(%1 + %2)/2").arg(X(p.first), X(p.second));
+}
+
+// "x(1) a x(5)", or "x(1)" for a half of one.
+QString RangeText(qint64 from, qint64 to)
+{
+    return from == to ? X(from) : X(from) + QStringLiteral(" a ") + X(to);
+}
+
+// The data a position stands for, when they are known.
+using Data = std::function<Extended(qint64)>;
+
+// "Q1 = x(3) = 5.", or the mean of two with its numbers under it, the "="
+// in line: "Q1 = (x(2) + x(3))/2" and "   = (4 + 4)/2 = 4."; without the
+// data "Q1 = x(3).".
+QStringList Equation(const QString &name, const OrderPosition &p, const Data *x)
+{
+    const QString head = name + QStringLiteral(" = ") + PositionText(p);
+    if (!x)
+        return Wrapped(head + u'.');
+    const QString result = FloatToStr(Middle(p, *x));
+    if (p.single())
+        return Wrapped(head + QStringLiteral(" = ") + result + u'.', QStringLiteral("   "));
+    const Extended b = (*x)(p.second);
+    const QString second = b < 0 ? QStringLiteral("(%1)").arg(FloatToStr(b)) : FloatToStr(b);
+    const QString under = QString(name.size() + 1, u' ');
+    return QStringList{head}
+        + Wrapped(QStringLiteral("= (%1 + %2)/2 = %3.").arg(FloatToStr((*x)(p.first)), second, result), under, true);
+}
+
+// "Q1 = P25: 10 × 25/100 = 2,5.", "2,5 não é inteiro: ordem 3." and
+// "Q1 = x(3) = 5.".
+QStringList PercentileLines(qint64 n, int k, const QString &name, const Data *x)
+{
+    const QString nk = FloatToStr(Extended(n * k) / 100);
+    const OrderPosition p = Percentile(n, k);
+    QStringList lines = Wrapped(QStringLiteral("%1 = P%2: %3 × %2/100 = %4.").arg(name).arg(k).arg(n).arg(nk));
+    if (p.single())
+        lines << QStringLiteral("%1 não é inteiro: ordem %2.").arg(nk).arg(p.first);
+    else
+        lines << QStringLiteral("%1 é inteiro: ordens %2 e %3.").arg(nk).arg(p.first).arg(p.second);
+    return lines << Equation(name, p, x);
+}
+
+// The ordered data when they fit in three lines of the panel, else the
+// line that says what x(1) to x(n) stand for.
+QStringList OrderLines(qint64 n, const QStringList *ordered)
+{
+    if (ordered && ordered->size() == n) {
+        const QStringList data = Wrapped(ordered->join(QStringLiteral("; ")) + u'.');
+        if (data.size() <= 3)
+            return QStringList{QStringLiteral("Por ordem crescente, %1 a %2:").arg(X(1), X(n))} + data;
+    }
+    QString chain = X(1) + QStringLiteral(" ≤ ") + X(2);
+    if (n > 3)
+        chain += QStringLiteral(" ≤ …");
+    if (n > 2)
+        chain += QStringLiteral(" ≤ ") + X(n);
+    return {chain + u':', QStringLiteral("os dados por ordem crescente.")};
+}
+
+QStringList Explanation(qint64 n, QuartileRule rule, const Data *x, const QStringList *ordered)
 {
     const QuartilePositions p = QuartilePositionsFor(n, rule);
     QStringList lines{QStringLiteral("Quartis: %1, n = %2.").arg(QuartileRuleName(rule)).arg(n)};
     if (n == 1) {
-        lines << QStringLiteral("Um só dado: Q1 = Me = Q3 = x1.");
+        lines << QStringLiteral("Um só dado: Q1 = Me = Q3 = x(1).");
+        if (x)
+            lines << Wrapped(QStringLiteral("x(1) = ") + FloatToStr((*x)(1)) + u'.');
         return lines;
     }
-    if (rule == QuartileRule::Halves) {
-        const qint64 half = n / 2;
-        lines << QStringLiteral("Me = ") + PositionText(p.median)
-                + (n % 2 ? QStringLiteral(", fora das metades;") : QStringLiteral(";"));
-        lines << QStringLiteral("Q1 = mediana de %1 = %2;").arg(RangeText(1, half), PositionText(p.q1));
-        lines << QStringLiteral("Q3 = mediana de %1 = %2.").arg(RangeText(n - half + 1, n), PositionText(p.q3));
-        return Fitted(lines);
+    lines << OrderLines(n, ordered);
+    if (rule == QuartileRule::Percentiles) {
+        lines << QStringLiteral("Para Pk calcula-se n × k/100:") << QStringLiteral("se não é inteiro, arredonda-se para")
+              << QStringLiteral("cima e Pk é o dado dessa ordem;") << QStringLiteral("se é inteiro, Pk é a média do dado")
+              << QStringLiteral("dessa ordem e do seguinte.");
+        lines << PercentileLines(n, 25, QStringLiteral("Q1"), x);
+        lines << PercentileLines(n, 50, QStringLiteral("Me"), x);
+        lines << PercentileLines(n, 75, QStringLiteral("Q3"), x);
+        return lines;
     }
-    lines << PercentileLine(n, 25, QStringLiteral("Q1")) + QStringLiteral(";");
-    lines << QStringLiteral("Me = P50 = ") + PositionText(p.median) + QStringLiteral(";");
-    lines << PercentileLine(n, 75, QStringLiteral("Q3")) + QStringLiteral(".");
-    lines << QStringLiteral("Não inteiro: a ordem seguinte;");
-    lines << QStringLiteral("inteiro: média dessa e da seguinte.");
-    return Fitted(lines);
+    if (n % 2 == 0)
+        lines << QStringLiteral("n = %1 é par: a mediana é a média").arg(n) << QStringLiteral("dos dois dados do meio.");
+    else
+        lines << QStringLiteral("n = %1 é ímpar: a mediana é").arg(n) << QStringLiteral("o dado do meio.");
+    lines << Equation(QStringLiteral("Me"), p.median, x);
+    const qint64 half = n / 2;
+    lines << QStringLiteral("Metade inferior: %1;").arg(RangeText(1, half));
+    if (n % 2)
+        lines << QStringLiteral("metade superior: %1;").arg(RangeText(n - half + 1, n))
+              << QStringLiteral("a mediana, %1, fica de fora.").arg(X(p.median.first));
+    else
+        lines << QStringLiteral("metade superior: %1.").arg(RangeText(n - half + 1, n));
+    lines << QStringLiteral("Q1 é a mediana da metade inferior:")
+          << Equation(QStringLiteral("Q1"), p.q1, x);
+    lines << QStringLiteral("Q3 é a mediana da metade superior:")
+          << Equation(QStringLiteral("Q3"), p.q3, x);
+    return lines;
+}
+
+} // namespace
+
+QStringList QuartileExplanation(qint64 n, QuartileRule rule) { return Explanation(n, rule, nullptr, nullptr); }
+
+QStringList QuartileExplanation(const Distribution &distribution, QuartileRule rule)
+{
+    const Data x = [&distribution](qint64 i) { return OrderedValue(distribution, i); };
+    // Listed when a few lines hold them: never more than the panel shows.
+    QStringList ordered;
+    constexpr qint64 Listed = 40;
+    if (distribution.total <= Listed)
+        for (const Tally &row : distribution.rows)
+            for (qint64 c = 0; c < row.count; ++c)
+                ordered << row.label;
+    return Explanation(distribution.total, rule, &x, &ordered);
 }
 
 } // namespace numivo

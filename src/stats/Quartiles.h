@@ -42,7 +42,12 @@ QuartileValues QuartilesOf(qint64 n, QuartileRule rule, const std::function<Exte
 QuartileValues QuartilesOf(const QVector<Extended> &ordered, QuartileRule rule);
 QuartileValues QuartilesOf(const Distribution &distribution, QuartileRule rule);
 
-// How the quartiles of n data were found by the rule, in short lines.
+// How the quartiles of n data are found by the rule, in a learner's words and
+// lines of the narrow panel: what x(1) to x(n) are, which positions give Me,
+// Q1 and Q3, and why.
 QStringList QuartileExplanation(qint64 n, QuartileRule rule);
+// The same for these data: the ordered data listed when they fit in a few
+// lines, and each position's values worked out ("= (4 + 5)/2 = 4,5").
+QStringList QuartileExplanation(const Distribution &distribution, QuartileRule rule);
 
 } // namespace numivo

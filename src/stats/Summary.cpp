@@ -77,7 +77,7 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
     lines << QStringLiteral("  amostra: ")
             + (n > 1 ? FloatToStr(Sqrt(Div(squares, Extended(n - 1)))) : QStringLiteral("não há (n = 1)"));
     lines << QStringLiteral("  população: ") + FloatToStr(Sqrt(Div(squares, Extended(n))));
-    lines << QuartileExplanation(n, rule);
+    lines << QuartileExplanation(distribution, rule);
     return lines;
 }
 

@@ -116,10 +116,9 @@ private slots:
         QCOMPARE(run.chart.description, QStringLiteral("Diagrama de extremos e quartis — Coluna 1"));
         QCOMPARE(run.beeper.count, 1);
         QCOMPARE(run.panel.lines,
-                 (QStringList{Rule, "Diagrama de extremos e quartis", "", "Coluna 1", "mínimo: 0", "Q1: 10",
-                              "mediana: 40", "Q3: 80", "máximo: 100", "Quartis: regra das metades, n = 5.",
-                              "Me = x3, fora das metades;", "Q1 = mediana de x1 a x2 = (x1 + x2)/2;",
-                              "Q3 = mediana de x4 a x5 = (x4 + x5)/2."}));
+                 QStringList({Rule, "Diagrama de extremos e quartis", "", "Coluna 1", "mínimo: 0", "Q1: 10",
+                              "mediana: 40", "Q3: 80", "máximo: 100"})
+                     + QuartileExplanation(5, QuartileRule::Halves));
     }
 
     // The percentiles move the box: Q1 = x2 = 20, Q3 = x4 = 60.
@@ -295,8 +294,8 @@ private slots:
         QCOMPARE(run.beeper.count, 1);
         QCOMPARE(run.panel.lines,
                  (QStringList{Rule, "Gráfico circular", "Coluna 1", "n = 4", "xi\tni\tfi (%)\tângulo (°)",
-                              "Azul\t3\t75,0\t270,0", "Verde\t1\t25,0\t90,0", "Ângulo de cada sector: fi × 360°;",
-                              "os sectores começam nas 12 horas", "e seguem no sentido dos ponteiros",
+                              "Azul\t3\t75,0\t270,0", "Verde\t1\t25,0\t90,0", "Ângulo de cada setor: fi × 360°;",
+                              "os setores começam nas 12 horas", "e seguem no sentido dos ponteiros",
                               "do relógio, pela ordem da tabela."}));
     }
 

@@ -202,8 +202,11 @@ private slots:
                               "Q1: 4", "mediana: 4,5", "Q3: 6", "amplitude interquartil: 2", "moda: 4 (3 vezes)",
                               "média: 5", "desvio padrão:", "  amostra: 2,1380899352994",
                               "  população: 2", "Quartis: regra das metades, n = 8.",
-                              "Me = (x4 + x5)/2;", "Q1 = mediana de x1 a x4 = (x2 + x3)/2;",
-                              "Q3 = mediana de x5 a x8 = (x6 + x7)/2."}));
+                              "Por ordem crescente, x(1) a x(8):", "2; 4; 4; 4; 5; 5; 7; 9.",
+                              "n = 8 é par: a mediana é a média", "dos dois dados do meio.", "Me = (x(4) + x(5))/2",
+                              "   = (4 + 5)/2 = 4,5.", "Metade inferior: x(1) a x(4);", "metade superior: x(5) a x(8).",
+                              "Q1 é a mediana da metade inferior:", "Q1 = (x(2) + x(3))/2", "   = (4 + 4)/2 = 4.",
+                              "Q3 é a mediana da metade superior:", "Q3 = (x(6) + x(7))/2", "   = (5 + 7)/2 = 6."}));
         QCOMPARE(outcome.shown, QStringLiteral(" scrolled"));
     }
 
@@ -215,7 +218,15 @@ private slots:
                  (QStringList{Rule, "Resumo estatístico", "valores: Coluna 2", "frequências: Coluna 3", "n = 5",
                               "mínimo: 10", "máximo: 30", "amplitude: 20", "Q1: 20", "mediana: 20", "Q3: 30",
                               "amplitude interquartil: 10", "modas (2 vezes cada):", "  20; 30", "média: 22"}));
-        QCOMPARE(outcome.events.mid(18, 2), (QStringList{"Quartis: percentis, n = 5.", "Q1 = P25: 5 × 25/100 = 1,25 → x2;"}));
+        // The ordered data as the table gives them, and each quartile worked out.
+        QCOMPARE(outcome.events.mid(18),
+                 (QStringList{"Quartis: percentis, n = 5.", "Por ordem crescente, x(1) a x(5):", "10; 20; 20; 30; 30.",
+                              "Para Pk calcula-se n × k/100:", "se não é inteiro, arredonda-se para",
+                              "cima e Pk é o dado dessa ordem;", "se é inteiro, Pk é a média do dado",
+                              "dessa ordem e do seguinte.", "Q1 = P25: 5 × 25/100 = 1,25.",
+                              "1,25 não é inteiro: ordem 2.", "Q1 = x(2) = 20.", "Me = P50: 5 × 50/100 = 2,5.",
+                              "2,5 não é inteiro: ordem 3.", "Me = x(3) = 20.", "Q3 = P75: 5 × 75/100 = 3,75.",
+                              "3,75 não é inteiro: ordem 4.", "Q3 = x(4) = 30."}));
     }
 
     // Large values close together keep every digit of their spread, as the
@@ -275,7 +286,8 @@ private slots:
         QVERIFY(outcome.events.contains("amplitude: 0"));
         QVERIFY(outcome.events.contains("  amostra: não há (n = 1)"));
         QVERIFY(outcome.events.contains("  população: 0"));
-        QCOMPARE(outcome.events.last(), QStringLiteral("Um só dado: Q1 = Me = Q3 = x1."));
+        QCOMPARE(outcome.events.mid(outcome.events.size() - 2),
+                 (QStringList{"Um só dado: Q1 = Me = Q3 = x(1).", "x(1) = -7."}));
     }
 
     void refusals_data()

@@ -145,7 +145,7 @@ private slots:
             items << action->text().section(u'\t', 0, 0);
         for (const char *text : {"&Desfazer", "Cor&tar", "&Copiar", "Co&lar", "Apagar"})
             QVERIFY2(items.contains(QString::fromUtf8(text)), qPrintable(items.join(u'|')));
-        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Seleccionar Tudo"));
+        QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Selecionar tudo"));
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QStringLiteral("&Copiar"));
     }
 

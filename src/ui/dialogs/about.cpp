@@ -92,7 +92,7 @@ TAboutX::TAboutX(QWidget *parent) : QDialog(parent)
     Label5 = makeLabel(this, "Label5", {12, 200, 301, 13},
                        QStringLiteral("Importa-a para o teu PC e transporta-a contigo para todo o lado!"));
     Label6 = makeLabel(this, "Label6", {12, 218, 301, 13},
-                       QStringLiteral("Um projecto da Escola Secundária do Vale e da Associação Numivo"));
+                       QStringLiteral("Um projeto da Escola Secundária do Vale e da Associação Numivo"));
     WebLink = makeLink(this, "WebLink", {466, 201, 112, 13}, QStringLiteral("https://numivo.example.org"), WebAddress());
     MailLink = makeLink(this, "MailLink", {466, 219, 60, 13}, QStringLiteral("numivo@example.org"), MailAddress());
     Bevel1 = new numivo::Bevel(numivo::Bevel::Shape::BottomLine, numivo::Bevel::Style::Lowered, this);

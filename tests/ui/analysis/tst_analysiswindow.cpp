@@ -177,6 +177,26 @@ private slots:
         QCOMPARE(fixture.beeper.count, 0);
     }
 
+    // The explanation is read without scrolling sideways: each of its lines
+    // fits the panel in the panel's own font, under both rules.
+    void explanationFitsThePanel()
+    {
+        form->Grfica1Click();
+        fill(1, {"37", "2", "31", "3", "29", "5", "23", "7", "19", "11", "17", "13"});
+        for (QAction *rule : {form->Quartisregradasmetades1, form->Quartispercentis1}) {
+            rule->trigger();
+            form->SpeedButton30Click();
+            AnswerSelection({1});
+            form->Resumoestatstico1->trigger();
+            const QFontMetrics metrics(form->RichEdit1->font());
+            const qreal room = form->RichEdit1->viewport()->width() - 2 * form->RichEdit1->document()->documentMargin();
+            const QStringList lines = panel().split(u'\n');
+            QVERIFY(lines.contains(QStringLiteral("2; 3; 5; 7; 11; 13; 17; 19; 23; 29;")));
+            for (const QString &line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        }
+    }
+
     // Tab-separated lines: selected and copied, they paste as columns.
     void frequencyTableCopiesAsColumns()
     {
