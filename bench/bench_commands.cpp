@@ -12,6 +12,7 @@
 #include "charts/PieChart.h"
 #include "charts/ScatterPlot.h"
 #include "print/PrintedReport.h"
+#include "stats/ClassTable.h"
 #include "stats/FrequencyTable.h"
 #include "stats/Statistics.h"
 #include "stats/Summary.h"
@@ -157,6 +158,26 @@ void FrequencyTableCategories(benchmark::State &state)
 
 // Sorted by column 1, the others moving along; the unsorted table comes back
 // between runs, outside the time.
+// "Tabela de classes" as the user runs it: the columns read, the histogram's
+// classes worked out for the dialog, then the table of the classes chosen.
+bool ClassTable(Quiet &q, int code, int choice, const QString &first, const QString &width)
+{
+    GroupingData data;
+    StatResult ending;
+    if (!ReadSelectedGroupingData(FullTable(), code, q, q, data, ending))
+        return false;
+    benchmark::DoNotOptimize(HistogramClassesOf(data));
+    return ClassTableCommand(data, choice, first, width, q, q).scrollPanel;
+}
+void ClassTableHistogram(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return ClassTable(q, 100, ClassChoice::Histogram, {}, {}); });
+}
+void ClassTableWeighted(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return ClassTable(q, 120, ClassChoice::Chosen, QStringLiteral("0"), QStringLiteral("20")); });
+}
+
 void Sort(benchmark::State &state)
 {
     Quiet quiet;
@@ -393,6 +414,8 @@ BENCHMARK(SummaryOneColumn);
 BENCHMARK(SummaryWeighted);
 BENCHMARK(FrequencyTableOneColumn);
 BENCHMARK(FrequencyTableCategories);
+BENCHMARK(ClassTableHistogram);
+BENCHMARK(ClassTableWeighted);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);

@@ -7,30 +7,6 @@
 
 namespace numivo {
 
-Extended ClassWidth(int k, Extended min, Extended max)
-{
-    const Extended d = max - min;
-    Extended margin = 1;
-    if (d <= 0.01L)
-        margin = 0.0001L;
-    else if (d <= 0.1L)
-        margin = 0.001L;
-    else if (d <= 1)
-        margin = 0.01L;
-    else if (d <= 10)
-        margin = 0.1L;
-    return (d + margin) / k;
-}
-
-Extended RoundedClassWidth(Extended h0)
-{
-    const Extended m = std::trunc(h0 * 100);
-    Extended j = m * 0.1L;
-    const Extended whole = std::trunc(j);
-    j = double(j - whole) > 0 ? whole + 1 : whole;
-    return j * 0.1L;
-}
-
 double RoundPercent(double x)
 {
     const Extended t = std::trunc(Extended(x) * 100);
@@ -85,8 +61,7 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
                            QStringLiteral("As frequências somam 0: não é possível construir o histograma."));
     const int n = int(rows.size());
 
-    const Extended r = std::sqrt(Extended(n));
-    int k = r > std::trunc(r) ? int(std::trunc(r)) + 1 : int(r);
+    int k = HistogramClassCount(n);
     const Extended h0 = ClassWidth(k, min, max);
     if (!std::isfinite(h0))
         return RefuseChart(beeper, panel, ValuesTooLargeLine);

@@ -3,15 +3,12 @@
 // value column weighted by a frequency column, with its construction rules.
 #include "charts/ChartCommand.h"
 #include "core/Numbers.h"
+#include "stats/HistogramRule.h"
 
 namespace numivo {
 
 inline const QString HistogramTitle = QStringLiteral("Histograma");
 
-// The unrounded class width (max - min + a small margin) / k.
-Extended ClassWidth(int k, Extended min, Extended max);
-// The width truncated to hundredths and then rounded up to tenths; 0 below 0,01.
-Extended RoundedClassWidth(Extended h0);
 // A percentage rounded to one decimal for the panel: up from a hundredths digit of 6.
 double RoundPercent(double x);
 

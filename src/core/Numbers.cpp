@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cfenv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +175,14 @@ QString FloatToStr(Extended value)
     if (value == 0)
         return QStringLiteral("0");
     return generalText(std::signbit(value), truncatedDigits(value), 15);
+}
+
+QString DigitsToStr(bool negative, const char (&digits)[16], int exponent)
+{
+    Truncated t;
+    std::copy(digits, digits + 16, t.digits);
+    t.exponent = exponent;
+    return generalText(negative, t, 15);
 }
 
 QString FitFloatToStr(Extended value, int maxLength)

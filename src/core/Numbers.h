@@ -18,6 +18,11 @@ bool TryStrToFloat(const QString &text, Extended &value);
 // scientific otherwise; both zeros give "0".
 QString FloatToStr(Extended value);
 
+// The general number text of an exact value given by its first 16 significant
+// digits ('1' to '9' first), truncated toward zero, and the decimal exponent of
+// the first: for figures worked out exactly, without a binary value between.
+QString DigitsToStr(bool negative, const char (&digits)[16], int exponent);
+
 // The general number text, rounded to fewer significant digits (half away from
 // zero) until it fits in maxLength characters, so a stored result never loses
 // its exponent or sign to a blunt cut.

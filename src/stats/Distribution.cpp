@@ -93,24 +93,32 @@ bool ReadDistribution(const DataTable &table, int values, int frequencies, bool 
     return true;
 }
 
+bool SelectedColumns(int code, int &values, int &frequencies)
+{
+    frequencies = 0;
+    switch (code) {
+    case 100: values = 1; return true;
+    case 20: values = 2; return true;
+    case 3: values = 3; return true;
+    case 120: values = 1, frequencies = 2; return true;
+    case 103: values = 1, frequencies = 3; return true;
+    case 23: values = 2, frequencies = 3; return true;
+    default: values = 0; return false;
+    }
+}
+
 bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
                               InfoPanel &panel, Distribution &distribution, StatResult &ending)
 {
     ending = {};
     int values = 0, frequencies = 0;
-    switch (code) {
-    case 100: values = 1; break;
-    case 20: values = 2; break;
-    case 3: values = 3; break;
-    case 120: values = 1, frequencies = 2; break;
-    case 103: values = 1, frequencies = 3; break;
-    case 23: values = 2, frequencies = 3; break;
-    case Selection::AllThree:
+    if (code == Selection::AllThree) {
         Refuse(beeper, panel, QStringLiteral("Selecione no máximo duas colunas."));
         ending.scrollPanel = true;
         return false;
-    default: return false; // cancelled or closed
     }
+    if (!SelectedColumns(code, values, frequencies))
+        return false; // cancelled or closed
     // Columns of different lengths: the first row where one has no value is told.
     return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
 }

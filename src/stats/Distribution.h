@@ -40,6 +40,11 @@ bool DistributionColumnsUsable(const DataTable &table, int values, int frequenci
 bool ReadDistribution(const DataTable &table, int values, int frequencies, bool categoriesAllowed,
                       Beeper &beeper, InfoPanel &panel, Distribution &distribution);
 
+// The columns a code of "Seleccione" names: one column of values, or values
+// and their frequencies (0 for none); false for three columns, a cancelled or
+// a closed dialog.
+bool SelectedColumns(int code, int &values, int &frequencies);
+
 // The same from the code of "Seleccione": one column, or values and
 // frequencies for two; three are refused in one line (the panel is then
 // scrolled: `ending`), a cancelled or closed dialog does nothing.

@@ -211,7 +211,7 @@ private slots:
     // 10000000,1 / 0,05 falls a hair short of 200000002 in binary: the
     // scale still starts at the value itself, not one step before it, and
     // ends at the last.
-    void scaleOfTypedDecimals()
+    void scaleOfDecimalPartss()
     {
         const BoxPlotScale s = BoxPlotScaleFor(StrToFloat("10000000,1"), StrToFloat("10000000,3"), 50, 300);
         QCOMPARE(FloatToStr(s.first) + " " + FloatToStr(s.last) + " " + FloatToStr(s.step),

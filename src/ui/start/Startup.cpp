@@ -2,6 +2,7 @@
 #include "ui/window/Calculad.h"
 #include "ui/dialogs/SomaCol.h"
 #include "ui/dialogs/about.h"
+#include "ui/dialogs/classes.h"
 #include "ui/dialogs/desvpadr.h"
 #include "ui/dialogs/duaslistas.h"
 #include "ui/dialogs/escolha.h"
@@ -129,6 +130,7 @@ void CreateProgramWindows()
     Heads = new THeads(Form1);
     SomaDasColunas = new TSomaDasColunas(Form1);
     AboutX = new TAboutX(Form1);
+    Classes = new TClasses(Form1);
 }
 
 } // namespace numivo

@@ -1,5 +1,5 @@
 #pragma once
-// The program's start: its command line and its seven windows.
+// The program's start: its command line and its eight windows.
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +30,7 @@ CommandLine ReadCommandLine(const QStringList &rawArguments);
 QString HelpText();
 QString VersionText();
 
-// Creates Form1 and the six dialogs in their order; Form1 owns the dialogs.
+// Creates Form1 and the seven dialogs in their order; Form1 owns the dialogs.
 void CreateProgramWindows();
 
 } // namespace numivo

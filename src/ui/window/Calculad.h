@@ -39,6 +39,7 @@ struct StatResult;
 struct RegressionChart;
 enum class QuartileRule;
 struct PasteBlock;
+struct GroupingData;
 struct DataFileContents;
 class ChartDrawing;
 } // namespace numivo
@@ -354,6 +355,17 @@ public:
     // The rule kept in the settings (the halves when none is), and keeping one.
     numivo::QuartileRule QuartileRuleChosen() const;
     void ChooseQuartileRule(numivo::QuartileRule rule);
+
+    // Tab stops that line up the tables the panel holds, in its font.
+    void AlignPanelColumns();
+
+    // ---- data in classes, stem-and-leaf and dot plot (Calculad_classes.cpp) ----
+    QAction *Tabeladeclasses1 = nullptr;
+    // Adds the items to the analysis menu; called once when it is made.
+    void CreateClassesItems(QMenu *menu);
+    void Tabeladeclasses1Click(); // grouped table, through "Seleccione" and "Classes"
+    // The classes dialog for these data; its ClassChoice result.
+    int ChooseClasses(const numivo::GroupingData &data);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

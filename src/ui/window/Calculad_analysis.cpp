@@ -89,6 +89,8 @@ void TForm1::CreateAnalysisMenu()
         rule->setCheckable(true);
         rules->addAction(rule);
     }
+    // Data in classes, stem-and-leaf and dot plot.
+    CreateClassesItems(Anlise1);
     // Two variables: correlation, the regression line and its estimate.
     CreateRegressionItems(Anlise1);
     // The check marks show the kept rule each time the menu opens.
@@ -145,6 +147,8 @@ void TForm1::Tabeladefrequncias1Click()
     AlignColumns(RichEdit1);
     ShowResultStart(start);
 }
+
+void TForm1::AlignPanelColumns() { AlignColumns(RichEdit1); }
 
 // ---------------------------------------------------------------- charts of the ticked columns
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The program's seven windows, as the program entry makes them.
+// The program's eight windows, as the program entry makes them.
 struct ProgramWindows {
     ProgramWindows() { numivo::CreateProgramWindows(); }
     ~ProgramWindows()

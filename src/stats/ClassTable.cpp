@@ -1,0 +1,122 @@
+#include "stats/ClassTable.h"
+#include "stats/Distribution.h"
+#include "stats/FrequencyTable.h"
+#include "stats/Mode.h"
+
+namespace numivo {
+
+bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, InfoPanel &panel,
+                              GroupingData &data, StatResult &ending)
+{
+    // The refusals of the neighbouring commands, in their words.
+    Distribution distribution;
+    if (!ReadSelectedDistribution(table, code, false, beeper, panel, distribution, ending))
+        return false;
+    int values = 0, frequencies = 0;
+    SelectedColumns(code, values, frequencies);
+    return ReadGroupingData(table, values, frequencies, beeper, panel, data);
+}
+
+QString ClassesChosenLine(const GroupedTable &table)
+{
+    if (table.histogram)
+        return QStringLiteral("Classes do histograma (k = %1, h = %2).").arg(table.classCount()).arg(table.widthText());
+    return QStringLiteral("Classes de amplitude %1 a partir de %2.").arg(table.widthText(), table.limitText(0));
+}
+
+QStringList ClosedClassLines(const GroupedTable &table)
+{
+    if (!table.lastClosed)
+        return {};
+    return {QStringLiteral("A última classe é fechada: inclui o"),
+            QStringLiteral("máximo, ") + table.limitText(table.classCount()) + QStringLiteral(".")};
+}
+
+QStringList ModalClassLines(const GroupedTable &table)
+{
+    // The mode's rule, on the classes: none when all that occur occur equally often.
+    Distribution classes;
+    for (int i = 0; i < table.classCount(); ++i)
+        classes.rows.append({table.classText(i), 0, table.counts[i]});
+    const Modes modes = ModesOf(classes);
+    const QString count = QStringLiteral("ni = ") + QString::number(modes.count);
+    if (modes.rows.isEmpty())
+        return {QStringLiteral("classe modal: não há, todas as classes"),
+                QStringLiteral("têm ") + count + QStringLiteral(".")};
+    if (modes.rows.size() == 1)
+        return {QStringLiteral("classe modal: ") + classes.rows[modes.rows[0]].label + QStringLiteral(" (") + count
+                + QStringLiteral(")")};
+    QStringList lines{QStringLiteral("classes modais (") + count + QStringLiteral(" cada):")};
+    for (const int row : modes.rows)
+        lines << QStringLiteral("  ") + classes.rows[row].label;
+    return lines;
+}
+
+QStringList InterpolationLines(const GroupedTable &table)
+{
+    QStringList lines{QStringLiteral("Interpolação linear na classe onde"),
+                      QStringLiteral("Ni passa n/4 (Q1), n/2 (Me), 3n/4 (Q3):")};
+    const std::pair<QString, const ClassQuartile *> figures[] = {
+        {QStringLiteral("Q1"), &table.q1}, {QStringLiteral("mediana"), &table.median}, {QStringLiteral("Q3"), &table.q3}};
+    for (const auto &[name, q] : figures) {
+        lines << name + QStringLiteral(": ") + table.quartileText(*q);
+        // [5; 10[, Ni 3 → 10: 5 + (5 - 3)/7 × 5
+        lines << QStringLiteral("  %1, Ni %2 → %3: %4 + (%5 - %2)/%6 × %7")
+                     .arg(table.classText(q->index))
+                     .arg(q->before)
+                     .arg(q->cumulative)
+                     .arg(table.limitText(q->index), FractionText(Whole(table.total) * q->quarter, 4, 0))
+                     .arg(q->cumulative - q->before)
+                     .arg(table.widthText());
+    }
+    return lines;
+}
+
+QStringList ClassTableLines(const GroupedTable &table)
+{
+    const QChar tab = QLatin1Char('\t');
+    QStringList lines{QString(34, QLatin1Char('-')), QStringLiteral("Tabela de classes")};
+    Distribution titles;
+    titles.columns = table.columns;
+    lines << DistributionColumnLines(titles);
+    lines << QStringLiteral("n = ") + QString::number(table.total);
+    lines << ClassesChosenLine(table);
+    lines << QStringList{QStringLiteral("classe"), QStringLiteral("xi"), QStringLiteral("ni"), QStringLiteral("fi (%)"),
+                         QStringLiteral("Ni"), QStringLiteral("Fi (%)")}
+                 .join(tab);
+    qint64 cumulative = 0;
+    for (int i = 0; i < table.classCount(); ++i) {
+        const qint64 ni = table.counts[i];
+        cumulative += ni;
+        lines << table.classText(i) + tab + table.markText(i) + tab + QString::number(ni) + tab
+                + TenthsText(RoundedTenths(ni, table.total, 100)) + tab + QString::number(cumulative) + tab
+                + TenthsText(RoundedTenths(cumulative, table.total, 100));
+    }
+    lines << ClosedClassLines(table);
+    lines << ModalClassLines(table);
+    lines << QStringLiteral("média: ") + table.meanText();
+    lines << QStringLiteral("desvio padrão:");
+    lines << QStringLiteral("  amostra: ")
+            + (table.total > 1 ? FloatToStr(table.sampleDeviation()) : QStringLiteral("não há (n = 1)"));
+    lines << QStringLiteral("  população: ") + FloatToStr(table.populationDeviation());
+    lines << QStringLiteral("Estimados a partir das marcas (xi).");
+    lines << InterpolationLines(table);
+    return lines;
+}
+
+StatResult ClassTableCommand(const GroupingData &data, int choice, const QString &first, const QString &width,
+                             Beeper &beeper, InfoPanel &panel)
+{
+    if (choice != ClassChoice::Histogram && choice != ClassChoice::Chosen)
+        return {};
+    GroupedTable table;
+    if (!GroupIntoClasses(data, choice, first, width, beeper, panel, table))
+        return {StatResult::Show::Nothing, 0, true};
+    // Every figure first: an error leaves the panel as it was.
+    const QStringList lines = ClassTableLines(table);
+    for (const QString &line : lines)
+        panel.appendLine(line);
+    return {StatResult::Show::Nothing, 0, true};
+}
+
+} // namespace numivo

@@ -1,0 +1,215 @@
+// Data in classes, the stem-and-leaf diagram and the dot plot in the real
+// window: their items in "Análise", "Seleccione" and the classes dialog
+// ("Classes": the histogram's classes by default, or the learner's typed
+// ones), what reaches the panel, and what a refusal leaves.
+#include "../WindowFixture.h"
+#include "ui/dialogs/classes.h"
+#include "ui/dialogs/duaslistas.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+void tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+// Runs `act` once `dialog` is the modal window.
+void WhenShown(QWidget *dialog, std::function<void()> act)
+{
+    WhenModal([dialog, act](QWidget *modal) {
+        if (modal == dialog)
+            return act();
+        // "Seleccione" is still closing: look again.
+        WhenShown(dialog, act);
+    });
+}
+
+// "Seleccione" with these columns ticked, then OK; then `classes` on the
+// classes dialog, if it comes.
+void Answer(QList<int> columns, std::function<void()> classes = {})
+{
+    WhenShown(TwoLists, [columns, classes] {
+        QCheckBox *boxes[] = {TwoLists->CheckBox1, TwoLists->CheckBox2, TwoLists->CheckBox3};
+        for (int c = 1; c <= 3; ++c)
+            if (boxes[c - 1]->isChecked() != columns.contains(c))
+                tick(boxes[c - 1]);
+        if (classes)
+            WhenShown(Classes, classes);
+        QTest::mouseClick(TwoLists->BitBtn1, Qt::LeftButton);
+    });
+}
+
+void TypeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+const QStringList TenValues{"2", "3", "3", "5", "7", "8", "8", "9", "10", "12"};
+
+} // namespace
+
+class TestClassesWindow : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture fixture;
+    std::unique_ptr<TForm1> &form = fixture.window;
+
+    void fill(int column, const QStringList &values)
+    {
+        for (int r = 0; r < values.size(); ++r)
+            form->table.setCell(column, r + 1, values[r]);
+    }
+    QString panel() const { return form->RichEdit1->toPlainText(); }
+
+private slots:
+    void initTestCase()
+    {
+        TwoLists = new TTwoLists;
+        Classes = new TClasses;
+    }
+    void init()
+    {
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+    }
+    void cleanup() { fixture.close(); }
+
+    // After the quartile rules, with the letters given to them.
+    void items()
+    {
+        QStringList captions;
+        bool afterRules = false;
+        for (QAction *action : form->Anlise1->actions()) {
+            if (action == form->Quartispercentis1)
+                afterRules = true;
+            else if (afterRules && !action->isSeparator())
+                captions << action->text();
+        }
+        QCOMPARE(captions.mid(0, 1), (QStringList{"Tabela de c&lasses"}));
+        QCOMPARE(form->Tabeladeclasses1->objectName(), QStringLiteral("Tabeladeclasses1"));
+        QVERIFY(form->Tabeladeclasses1->shortcut().isEmpty());
+    }
+
+    // The dialog offers the histogram's classes; OK takes them.
+    void histogramClassesByDefault()
+    {
+        fill(1, TenValues);
+        QString label;
+        bool histogramChecked = false;
+        QString first, width;
+        Answer({1}, [&] {
+            histogramChecked = Classes->RadioButton1->isChecked();
+            label = Classes->Label1->text();
+            first = Classes->Edit1->text();
+            width = Classes->Edit2->text();
+            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+        });
+        form->Tabeladeclasses1->trigger();
+        QVERIFY(histogramChecked);
+        QCOMPARE(label, QStringLiteral("amplitude 2,6 a partir de 2"));
+        QCOMPARE(first, QStringLiteral("2"));
+        QCOMPARE(width, QStringLiteral("2,6"));
+        QVERIFY2(panel().contains(QStringLiteral("Classes do histograma (k = 4, h = 2,6).\n"
+                                                 "classe\txi\tni\tfi (%)\tNi\tFi (%)\n"
+                                                 "[2; 4,6[\t3,3\t3\t30,0\t3\t30,0\n")),
+                 qPrintable(panel()));
+        QCOMPARE(fixture.beeper.count, 0);
+        // Tab-separated, as the frequency table: it pastes as columns.
+        form->RichEdit1->selectAll();
+        form->RichEdit1->copy();
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("[9,8; 12,4[\t11,1\t2\t20,0\t10\t100,0")));
+        const QFontMetrics metrics(form->RichEdit1->font());
+        QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("[9,8; 12,4[")));
+    }
+
+    // Typing in the boxes chooses the learner's classes; Enter accepts them.
+    void typedClasses()
+    {
+        fill(1, {"3", "5", "7", "8", "8", "10", "10", "11", "12", "12", "12", "13", "14", "14", "15", "16", "17", "18",
+                 "19", "20"});
+        bool chosen = false;
+        Answer({1}, [&] {
+            TypeInto(Classes->Edit1, QStringLiteral("0"));
+            TypeInto(Classes->Edit2, QStringLiteral("5"));
+            chosen = Classes->RadioButton2->isChecked();
+            QTest::keyClick(Classes->Edit2, Qt::Key_Return);
+        });
+        form->Tabeladeclasses1->trigger();
+        QVERIFY(chosen);
+        QVERIFY2(panel().contains(QStringLiteral("[15; 20]\t17,5\t6\t30,0\t20\t100,0\n"
+                                                 "A última classe é fechada: inclui o\nmáximo, 20.")),
+                 qPrintable(panel()));
+        QVERIFY(panel().contains(QStringLiteral("\nmediana: 12,7777777777778\n")));
+        // The same data again: the learner's classes are offered again.
+        QString first;
+        bool again = false;
+        Answer({1}, [&] {
+            first = Classes->Edit1->text();
+            again = Classes->RadioButton2->isChecked();
+            Classes->reject();
+        });
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(first, QStringLiteral("0"));
+        QVERIFY(again);
+        // Other data: the histogram's classes again.
+        fill(1, TenValues);
+        Answer({1}, [&] {
+            first = Classes->Edit1->text();
+            again = Classes->RadioButton2->isChecked();
+            Classes->reject();
+        });
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(first, QStringLiteral("2"));
+        QVERIFY(!again);
+    }
+
+    // "Cancelar", Escape: nothing written, no beep.
+    void cancelled()
+    {
+        fill(1, TenValues);
+        Answer({1}, [] { QTest::mouseClick(Classes->BitBtn2, Qt::LeftButton); });
+        form->Tabeladeclasses1->trigger();
+        Answer({1}, [] { QTest::keyClick(Classes, Qt::Key_Escape); });
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(panel(), QString());
+        QCOMPARE(fixture.beeper.count, 0);
+    }
+
+    // A width that gives no classes: one beep and its lines; the display stays.
+    void refusedWidth()
+    {
+        fill(1, TenValues);
+        const QString lower = fixture.lower();
+        Answer({1}, [] {
+            TypeInto(Classes->Edit2, QStringLiteral("0"));
+            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+        });
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(panel(), QStringLiteral("A amplitude das classes tem que ser\nmaior do que 0."));
+        QCOMPARE(fixture.beeper.count, 1);
+        QCOMPARE(fixture.lower(), lower);
+    }
+
+    // The columns' refusals come before the classes dialog, which then never shows.
+    void refusedColumnAsksNoClasses()
+    {
+        fill(1, {"Azul", "Verde"});
+        Answer({1});
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(panel(), QStringLiteral("A coluna seleccionada tem valores inválidos."));
+        QCOMPARE(fixture.beeper.count, 1);
+    }
+};
+
+QTEST_MAIN(TestClassesWindow)
+#include "tst_classeswindow.moc"
