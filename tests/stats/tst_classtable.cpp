@@ -275,16 +275,16 @@ private slots:
                                          << QStringList{Beep, "Os valores têm demasiados algarismos",
                                                         "para os agrupar em classes."};
         QTest::newRow("three columns") << some << int(Selection::AllThree) << QString("0") << QString("5")
-                                       << QStringList{Beep, MostTwo1, MostTwo2};
-        QTest::newRow("empty column") << Columns{} << 100 << QString("0") << QString("5") << QStringList{Beep, EmptyLine};
-        QTest::newRow("categories") << Columns{{"Azul", "Verde"}} << 100 << QString("0") << QString("5") << QStringList{Beep, InvalidLine};
+                                       << QStringList{Beep, "Selecione no máximo duas colunas."};
+        QTest::newRow("empty column") << Columns{} << 100 << QString("0") << QString("5") << QStringList{Beep, "'Coluna 1' não tem dados."};
+        QTest::newRow("categories") << Columns{{"Azul", "Verde"}} << 100 << QString("0") << QString("5") << QStringList{Beep, "'Coluna 1', linha 1: 'Azul' não é um número."};
         QTest::newRow("fractional frequency")
             << Columns{{"1", "2"}, {"1", "1,5"}} << 120 << QString("0") << QString("5")
-            << QStringList{Beep, "As frequências têm que ser números inteiros."};
+            << QStringList{Beep, "'Coluna 2', linha 2: a frequência 1,5 não é inteira."};
         QTest::newRow("frequencies add up to 0") << Columns{{"1", "2"}, {"0", "0"}} << 120 << QString("0") << QString("5")
                                                  << QStringList{Beep, "As frequências somam 0: não há dados."};
         QTest::newRow("lengths differ") << Columns{{"1", "2"}, {"1"}} << 120 << QString("0") << QString("5")
-                                        << QStringList{Beep, SameCount1, SameCount2};
+                                        << QStringList{Beep, "'Coluna 2', linha 2: falta o valor."};
     }
     void refusals()
     {

@@ -37,11 +37,14 @@ void TForm1::Tabeladeclasses1Click()
     if (!TwoLists)
         TwoLists = new TTwoLists(this);
     const int code = TwoLists->exec();
+    const int start = PanelLineCount();
     GroupingData data;
     StatResult ending;
-    if (!ReadSelectedGroupingData(table, code, beeper(), infoPanel(), data, ending))
-        return ShowStatResult(ending);
-    const int choice = ChooseClasses(data);
-    ShowStatResult(ClassTableCommand(data, choice, Classes->first(), Classes->width(), beeper(), infoPanel()));
+    if (ReadSelectedGroupingData(table, code, beeper(), infoPanel(), data, ending)) {
+        const int choice = ChooseClasses(data);
+        ending = ClassTableCommand(data, choice, Classes->first(), Classes->width(), beeper(), infoPanel());
+    }
+    ShowStatResult(ending);
     AlignPanelColumns();
+    ShowResultStart(start);
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -70,6 +71,9 @@ private:
             form->table.setCell(column, r + 1, values[r]);
     }
     QString panel() const { return form->RichEdit1->toPlainText(); }
+    int topLine() const { return form->RichEdit1->cursorForPosition(QPoint(2, 2)).blockNumber(); }
+    int caretLine() const { return form->RichEdit1->textCursor().blockNumber(); }
+    int lineCount() const { return form->RichEdit1->document()->blockCount(); }
 
 private slots:
     void initTestCase()
@@ -173,6 +177,22 @@ private slots:
         QVERIFY(!again);
     }
 
+    // The table's first line at the panel's top, with the caret on it.
+    void resultStartsInView()
+    {
+        for (int i = 0; i < 40; ++i)
+            form->infoPanel().appendLine(QStringLiteral("linha antiga %1").arg(i));
+        form->ScrollInfoToEnd();
+        const int start = lineCount();
+        fill(1, TenValues);
+        Answer({1}, [] { QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton); });
+        form->Tabeladeclasses1->trigger();
+        QVERIFY(lineCount() > start + 8);
+        QCOMPARE(topLine(), start);
+        QCOMPARE(caretLine(), start);
+        QCOMPARE(form->RichEdit1->document()->findBlockByNumber(start + 1).text(), QStringLiteral("Tabela de classes"));
+    }
+
     // "Cancelar", Escape: nothing written, no beep.
     void cancelled()
     {
@@ -206,7 +226,7 @@ private slots:
         fill(1, {"Azul", "Verde"});
         Answer({1});
         form->Tabeladeclasses1->trigger();
-        QCOMPARE(panel(), QStringLiteral("A coluna seleccionada tem valores inválidos."));
+        QCOMPARE(panel(), QStringLiteral("'Coluna 1', linha 1: 'Azul' não é um número."));
         QCOMPARE(fixture.beeper.count, 1);
     }
 };
