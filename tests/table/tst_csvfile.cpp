@@ -172,6 +172,14 @@ private slots:
             fullRows << QStringList{QString::number(r) + QStringLiteral(",5")};
         }
         QTest::newRow("200 rows") << full << QStringList{"v", "Coluna 2", "Coluna 3"} << fullRows;
+        // A title cut at 15 units inside a character of two (an emoji) loses the
+        // whole character, never half of it.
+        QTest::newRow("title cut before a pair")
+            << QByteArray("abcdefghijklmn\xF0\x9F\x98\x80x;Nota\r\n1;2\r\n")
+            << QStringList{"abcdefghijklmn", "Nota", "Coluna 3"} << QList<QStringList>{{"1", "2"}};
+        // Only blank lines: one line of empty titles, and nothing below.
+        QTest::newRow("blank lines only") << QByteArray(";;\r\n\r\n") << QStringList{"", "", ""}
+                                          << QList<QStringList>{};
     }
     void readsSpreadsheetFiles()
     {

@@ -103,6 +103,14 @@ private slots:
         QTest::newRow("CR LF, last one dropped") << "1\r\n2\r\n" << QStringList{"1", "2"} << 1;
         // The table's own copy: a tab after every cell.
         QTest::newRow("own copy") << "1,5\t2\t\n3\t4\t\n" << QStringList{"1,5", "2", "3", "4"} << 2;
+        // A quoted empty cell at each line's end is a cell of the block, not
+        // the tab the table's own copy ends its cells with.
+        QTest::newRow("quoted empty last cells") << "1,5\t\"\"\n3\t\"\"\n" << QStringList{"1,5", "", "3", ""} << 2;
+        // As many decimal commas as points: each of those reads in the one
+        // convention that reads it, and the table's own (the comma) decides
+        // a number either reads, here a thousand and more.
+        QTest::newRow("a tie between the readings") << "1,5\n2,5\n1.5\n2.5\n1.234"
+                                                    << QStringList{"1,5", "2,5", "1,5", "2,5", "1234"} << 1;
     }
     void conventionPerBlock()
     {
