@@ -90,6 +90,12 @@ private slots:
         QTest::newRow("many, wrapped") << Columns{many} << 0
                                        << QStringList{"modas (2 vezes cada):", "  1001; 1002; 1003; 1004; 1005;",
                                                       "  1006; 1007; 1008; 1009; 1010;", "  1011; 1012"};
+        // A line of exactly 34 characters, the panel's width, holds its last mode.
+        QTest::newRow("a line of 34") << Columns{{"1001", "1002", "1003", "1004", "1000001", "1000002", "1001", "1002",
+                                                  "1003", "1004", "1000001", "1000002", "7"}}
+                                      << 0
+                                      << QStringList{"modas (2 vezes cada):", "  1001; 1002; 1003; 1004; 1000001;",
+                                                     "  1000002"};
     }
     void mode()
     {
@@ -278,6 +284,9 @@ private slots:
         QCOMPARE(spread.events.value(at + 1), QStringLiteral("  2,34567900123456E-300"));
         for (const QString &line : spread.events)
             QVERIFY2(line.size() <= 36, qPrintable(line));
+        // Exactly 36 characters still fit beside the name.
+        const Outcome full = Summary({{"0", "0", "123456,78901", "123456,78901"}}, 100);
+        QVERIFY2(full.events.contains("amplitude interquartil: 123456,78901"), qPrintable(full.events.join(u'\n')));
     }
 
     void summaryOfOneValue()
