@@ -177,22 +177,30 @@ private slots:
     void unreadableFilesAreSetAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("setAsideBefore"); // an earlier copy of that name was set aside already
         const QByteArray good = EncodeRecoveryFile(SampleState(), QDateTime::currentDateTimeUtc());
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not JSON") << QByteArray("\x00\x01garbage\xff", 11);
-        QTest::newRow("cut short") << good.left(good.size() / 2);
-        QTest::newRow("other format") << QByteArray(R"({"format":"x","version":1})");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("not JSON") << QByteArray("\x00\x01garbage\xff", 11) << false;
+        QTest::newRow("cut short") << good.left(good.size() / 2) << false;
+        QTest::newRow("other format") << QByteArray(R"({"format":"x","version":1})") << false;
         // A good file with one piece changed.
         auto changed = [&good](const char *from, const char *to) { return QByteArray(good).replace(from, to); };
-        QTest::newRow("later version") << changed("\"version\":1", "\"version\":2");
-        QTest::newRow("cells missing") << changed("\"rows\":201", "\"rows\":202");
-        QTest::newRow("negative size") << changed("\"columns\":4", "\"columns\":-4");
-        QTest::newRow("huge size") << changed("\"columns\":4", "\"columns\":40000000");
-        QTest::newRow("a cell not a text") << changed("\"Coluna 2\"", "2");
+        QTest::newRow("later version") << changed("\"version\":1", "\"version\":2") << false;
+        QTest::newRow("cells missing") << changed("\"rows\":201", "\"rows\":202") << false;
+        QTest::newRow("negative size") << changed("\"columns\":4", "\"columns\":-4") << false;
+        // Two negative counts whose product is the number of cells there are.
+        QTest::newRow("negative sizes, right product")
+            << QByteArray(good).replace("\"columns\":4", "\"columns\":-4").replace("\"rows\":201", "\"rows\":-201")
+            << false;
+        QTest::newRow("huge size") << changed("\"columns\":4", "\"columns\":40000000") << false;
+        QTest::newRow("a cell not a text") << changed("\"Coluna 2\"", "2") << false;
+        // The newer unreadable copy takes the place of the older one.
+        QTest::newRow("set aside before") << QByteArray("{") << true;
     }
     void unreadableFilesAreSetAside()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAsideBefore);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("tabela-1-1.json"));
         QFile file(path);
@@ -200,6 +208,11 @@ private slots:
         file.write(bytes);
         file.close();
         QVERIFY_THROWS_EXCEPTION(FileError, DecodeRecoveryFile(bytes));
+        if (setAsideBefore) {
+            QFile earlier(path + QStringLiteral(".ilegivel"));
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("older");
+        }
 
         RecoveryFile starting(folder.path());
         QStringList aside;
@@ -207,6 +220,9 @@ private slots:
         QCOMPARE(aside, QStringList{path + QStringLiteral(".ilegivel")});
         QVERIFY(!QFile::exists(path));
         QCOMPARE(Files(folder.path()), QStringList{QStringLiteral("tabela-1-1.json.ilegivel")});
+        QFile kept(path + QStringLiteral(".ilegivel"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
         // Set aside once: the next start finds nothing.
         QVERIFY(!starting.takeLeftTable(&aside).has_value());
         QCOMPARE(aside.size(), 1);
