@@ -261,18 +261,25 @@ void ScatterCentred(benchmark::State &state)
     ChartOf(state, [](Quiet &q) { return ScatterPlot(FullTable(), {true, false, true}, 1, ChartSize, q, q); });
 }
 
-// The line and its figures over the scatter plot of the same columns.
+// The points on scales of their own, the line and its figures.
 ChartResult Regression(Quiet &q, const ColumnTicks &ticks, int withCoordinates = 1)
 {
     return RegressionPlot(FullTable(), ticks, withCoordinates, ChartSize, q, q).chart;
 }
-void RegressionFirstQuadrant(benchmark::State &state)
+void RegressionPositive(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return Regression(q, {true, true, false}); });
 }
-void RegressionCentred(benchmark::State &state)
+void RegressionBothSigns(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return Regression(q, {true, false, true}); });
+}
+// "Estimar y": ŷ on the typed digits, from the line of the last run.
+void EstimateOnTheDigits(benchmark::State &state)
+{
+    Quiet quiet;
+    const RegressionChart chart = RegressionPlot(FullTable(), {true, false, true}, 0, ChartSize, quiet, quiet);
+    Run(state, [&chart](Quiet &) { return EstimateY(*chart.fit, QStringLiteral("123,4567")); });
 }
 // Three boxes on one scale; the pie of 200 categories, and weighted.
 void BoxPlotThreeColumns(benchmark::State &state)
@@ -427,8 +434,9 @@ BENCHMARK(LineChartFirstQuadrant);
 BENCHMARK(LineChartCentred);
 BENCHMARK(ScatterFirstQuadrant);
 BENCHMARK(ScatterCentred);
-BENCHMARK(RegressionFirstQuadrant);
-BENCHMARK(RegressionCentred);
+BENCHMARK(RegressionPositive);
+BENCHMARK(RegressionBothSigns);
+BENCHMARK(EstimateOnTheDigits);
 BENCHMARK(BoxPlotThreeColumns);
 BENCHMARK(PieChartCategories);
 BENCHMARK(PieChartWeighted);

@@ -11,57 +11,7 @@ namespace {
 constexpr int LabelLeft = 24;
 constexpr int MaxLabelWidth = 70;
 
-// A value's place in whole steps, down or up; a quotient a few units of the
-// last binary place from a whole number (10000000,1 / 0,05) is that number,
-// where typed decimals, at most 15 digits, would differ far more.
-Extended WholeSteps(Extended quotient, bool up)
-{
-    const Extended nearest = std::round(quotient);
-    if (std::fabs(quotient - nearest) <= std::max<Extended>(1, std::fabs(quotient)) * 1e-17L)
-        return nearest;
-    return up ? std::ceil(quotient) : std::floor(quotient);
-}
-
 } // namespace
-
-int BoxPlotScale::x(Extended value) const
-{
-    const Extended t = (value - first) / (last - first);
-    return left + int(std::lround(double(t * (right - left))));
-}
-
-BoxPlotScale BoxPlotScaleFor(Extended lo, Extended hi, int left, int right)
-{
-    if (!(hi > lo)) {
-        // One value: a unit either side, or a tenth of it for large ones.
-        const Extended around = std::max<Extended>(1, std::fabs(lo) / 10);
-        lo -= around;
-        hi += around;
-    }
-    const Extended raw = (hi - lo) / 5;
-    const Extended power = std::pow(10.0L, std::floor(std::log10(raw)));
-    Extended step = 10 * power;
-    for (const int m : {1, 2, 5}) {
-        if (m * power >= raw) {
-            step = m * power;
-            break;
-        }
-    }
-    BoxPlotScale scale;
-    scale.step = step;
-    scale.first = WholeSteps(lo / step, false) * step;
-    scale.last = WholeSteps(hi / step, true) * step;
-    // Values whose spread is near the last digit they hold: five equal steps.
-    const Extended steps = (scale.last - scale.first) / step;
-    if (!(steps >= 1 && steps <= 12)) {
-        scale.first = lo;
-        scale.last = hi;
-        scale.step = (hi - lo) / 5;
-    }
-    scale.left = left;
-    scale.right = right;
-    return scale;
-}
 
 ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
 {
@@ -79,7 +29,7 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
         hi = std::max(hi, box.max);
     }
     const int left = LabelLeft + labelWidth + 12, right = w - 20 - 12;
-    BoxPlotScale scale = BoxPlotScaleFor(lo, hi, left, right);
+    RoundScale scale = RoundScaleFor(lo, hi, left, right);
 
     // The scale: white grid lines, black ticks on the frame's lower edge and
     // the numbers under it, every other one when they would touch.
@@ -93,9 +43,9 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
     // Long numbers at the ends, centred on their ticks, stay whole inside the
     // picture: the scale gives way to them.
     const int firstWidth = canvas.textWidth(numbers.first()), lastWidth = canvas.textWidth(numbers.last());
-    scale.left = std::max(scale.left, 2 + firstWidth / 2);
-    scale.right = std::min(scale.right, w - 3 - (lastWidth - lastWidth / 2));
-    const int every = (widest + 4) * ticks > scale.right - scale.left ? 2 : 1;
+    scale.from = std::max(scale.from, 2 + firstWidth / 2);
+    scale.to = std::min(scale.to, w - 3 - (lastWidth - lastWidth / 2));
+    const int every = (widest + 4) * ticks > scale.to - scale.from ? 2 : 1;
     for (int i = 0; i <= ticks; ++i) {
         const int x = scale.x(scale.first + i * scale.step);
         canvas.setPenColor(ChartColor::White);

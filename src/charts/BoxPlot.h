@@ -3,6 +3,7 @@
 // one common scale: whiskers to the minimum and the maximum, the box from Q1
 // to Q3, the median marked, each box labelled with its column's title.
 #include "charts/ChartCommand.h"
+#include "charts/RoundScale.h"
 #include "core/Numbers.h"
 #include "stats/Quartiles.h"
 #include <QVector>
@@ -19,15 +20,6 @@ inline const QString BoxPlotTitle = QStringLiteral("Extremos e quartis");
 // the panel to its end.
 ChartResult DrawBoxPlot(const DataTable &table, const ColumnTicks &ticks, QuartileRule rule, QSize size,
                         Beeper &beeper, InfoPanel &panel);
-
-// A scale of round steps (1, 2 or 5 times a power of ten) from `first` to
-// `last`, both multiples of the step, holding lo to hi.
-struct BoxPlotScale {
-    Extended first = 0, last = 1, step = 1;
-    int left = 0, right = 0; // pixels of `first` and `last`
-    int x(Extended value) const;
-};
-BoxPlotScale BoxPlotScaleFor(Extended lo, Extended hi, int left, int right);
 
 struct FiveNumbers {
     QString title;

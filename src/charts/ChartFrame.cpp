@@ -15,6 +15,16 @@ void PrepareChartFonts()
     PrepareCanvasFont(LabelFont, LabelHeight, false);
 }
 
+int ChartTitleLeft(Canvas &canvas, const QString &title)
+{
+    canvas.setFont(TitleFont, TitleHeight, true);
+    const int x = (canvas.width() - canvas.textWidth(title)) / 2; // C++ division truncates toward zero too
+    UseLabelFont(canvas);
+    return x;
+}
+
+void UseLabelFont(Canvas &canvas) { canvas.setFont(LabelFont, LabelHeight, false); }
+
 void DrawChartFrame(Canvas &canvas, int margin, const QString &title)
 {
     const int w = canvas.width(), h = canvas.height();

@@ -21,6 +21,12 @@ inline const QColor Yellow{255, 255, 0};    // point markers
 // plain 12-pixel "Times New Roman" in black for the labels.
 void DrawChartFrame(Canvas &canvas, int margin, const QString &title);
 
+// For charts that measure their labels before they draw the frame: the
+// column where DrawChartFrame starts `title`, and the labels' font it leaves
+// the canvas with.
+int ChartTitleLeft(Canvas &canvas, const QString &title);
+void UseLabelFont(Canvas &canvas);
+
 // The two fonts every chart writes with, loaded on the calling thread with
 // the shapes of the usual characters (see PrepareCanvasFont): for a moment
 // when nothing waits, so that the first chart does not pay for them.

@@ -29,7 +29,6 @@ struct Column {
     QVector<Extended> values;
     QVector<Extended> offsets;
     Extended mean = 0;
-    bool whole = true;
 };
 
 Column ReadColumn(const QStringList &texts)
@@ -39,7 +38,6 @@ Column ReadColumn(const QStringList &texts)
     column.offsets.resize(texts.size());
     for (qsizetype i = 0; i < texts.size(); ++i) {
         column.values[i] = StrToFloat(texts[i]);
-        column.whole = column.whole && column.values[i] == std::trunc(column.values[i]);
     }
     Extended sum = 0;
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -94,8 +92,6 @@ LinearRegression Fit(const Column &x, const Column &y, const QStringList &xTexts
 {
     LinearRegression fit;
     fit.n = int(x.values.size());
-    fit.wholeX = x.whole;
-    fit.wholeY = y.whole;
     fit.meanX = x.mean;
     fit.meanY = y.mean;
     int ex = 0, ey = 0;
@@ -122,8 +118,8 @@ LinearRegression Fit(const Column &x, const Column &y, const QStringList &xTexts
     fit.maxX = *std::max_element(x.values.begin(), x.values.end());
     for (Extended value : {fit.meanX, fit.meanY, fit.sdX, fit.sdY, fit.a, fit.b})
         WithinDouble(value);
-    if (std::optional<ExactLine> exact = ExactLine::Of(xTexts, yTexts))
-        fit.exact = std::make_shared<const ExactLine>(std::move(*exact));
+    fit.xTexts = xTexts;
+    fit.yTexts = yTexts;
     return fit;
 }
 
@@ -232,7 +228,8 @@ QStringList RegressionLines(const LinearRegression &fit)
 Extended EstimateY(const LinearRegression &fit, const QString &x)
 {
     Extended y = 0;
-    if (fit.exact && fit.exact->estimate(x, y))
+    const std::optional<ExactLine> exact = ExactLine::Of(fit.xTexts, fit.yTexts);
+    if (exact && exact->estimate(x, y))
         return WithinDouble(y);
     return EstimateY(fit, StrToFloat(x));
 }

@@ -8,12 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <memory>
 #include <optional>
 
 namespace numivo {
-
-class ExactLine;
 
 struct LinearRegression {
     int n = 0;
@@ -22,10 +19,9 @@ struct LinearRegression {
     Extended r = 0, r2 = 0;
     Extended a = 0, b = 0;     // y = a x + b
     Extended minX = 0, maxX = 0;
-    bool wholeX = true, wholeY = true; // every value a whole number
-    // The same line on the typed digits, for estimates and residuals that
-    // keep theirs; null when the digits cannot be lined up (see ExactLine).
-    std::shared_ptr<const ExactLine> exact;
+    // The values as typed, for the estimates and residuals computed on
+    // their digits (ExactLine), which only they need.
+    QStringList xTexts, yTexts;
 };
 
 // From the values as typed (texts of the decimal-comma form, as the column

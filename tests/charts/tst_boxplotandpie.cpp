@@ -180,7 +180,7 @@ private slots:
         QFETCH(double, lo);
         QFETCH(double, hi);
         QFETCH(QString, expected);
-        const BoxPlotScale s = BoxPlotScaleFor(lo, hi, 50, 300);
+        const RoundScale s = RoundScaleFor(lo, hi, 50, 300);
         QCOMPARE(FloatToStr(s.first) + " " + FloatToStr(s.last) + " " + FloatToStr(s.step), expected);
         QCOMPARE(s.x(s.first), 50);
         QCOMPARE(s.x(s.last), 300);
@@ -213,7 +213,7 @@ private slots:
     // ends at the last.
     void scaleOfDecimalPartss()
     {
-        const BoxPlotScale s = BoxPlotScaleFor(StrToFloat("10000000,1"), StrToFloat("10000000,3"), 50, 300);
+        const RoundScale s = RoundScaleFor(StrToFloat("10000000,1"), StrToFloat("10000000,3"), 50, 300);
         QCOMPARE(FloatToStr(s.first) + " " + FloatToStr(s.last) + " " + FloatToStr(s.step),
                  QStringLiteral("10000000,1 10000000,3 0,05"));
     }

@@ -3,6 +3,7 @@
 // together, the refusals and the estimate.
 #include "StatsFixture.h"
 #include "core/Errors.h"
+#include "stats/ExactLine.h"
 #include "stats/Regression.h"
 
 #include <cmath>
@@ -406,7 +407,7 @@ private slots:
             ys << QString::fromUtf8(NorrisY[i]);
         }
         const LinearRegression fit = FitLeastSquares(xs, ys);
-        QVERIFY(fit.exact);
+        QVERIFY(ExactLine::Of(fit.xTexts, fit.yTexts));
         QCOMPARE(FloatToStr(EstimateY(fit, x)), y);
         QCOMPARE(FloatToStr(fit.a), QStringLiteral("1,00211681802045"));
     }
@@ -416,7 +417,7 @@ private slots:
     void estimateWithoutTheDigits()
     {
         const LinearRegression fit = FitLeastSquares(Numbers({"1E-3000", "1", "2"}), Numbers({"0", "2", "4"}));
-        QVERIFY(!fit.exact);
+        QVERIFY(!ExactLine::Of(fit.xTexts, fit.yTexts));
         QCOMPARE(FloatToStr(EstimateY(fit, QStringLiteral("3"))), QStringLiteral("6"));
     }
 

@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(form->Grficocomcoordenadas1->text(), OfferWith);
         QCOMPARE(form->ChartPicture(), expected(0));
         const QString description = QStringLiteral(
-            "Nuvem de Pontos com reta de regressão — x: Coluna 1; y: Coluna 2; "
-            "reta y = 0,6 x + 2,2 desenhada, centro de gravidade (3; 4) marcado");
+            "Reta de regressão — x: Coluna 1, de 1 a 5; y: Coluna 2, de 2 a 5; 5 pontos; "
+            "reta y = 0,6 x + 2,2; centro de gravidade (3; 4)");
         QCOMPARE(form->Image1->accessibleDescription(), description);
         const QStringList lines = panelLines();
         QVERIFY(lines.contains(QStringLiteral("y = 0,6 x + 2,2")));
