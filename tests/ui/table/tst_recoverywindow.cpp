@@ -2,6 +2,7 @@
 // and the next start offers it and brings it back exactly.
 #include "../GridTyping.h"
 #include "../SaveQuestion.h"
+#include "table/CsvFile.h"
 #include "table/RecoveryFile.h"
 #include "table/TableCommands.h"
 #include "table/TableHistory.h"
@@ -337,6 +338,22 @@ private slots:
         QCOMPARE(form->table.cell(3, 2), QStringLiteral("41"));
         QCOMPARE(RecoveryFiles(), QStringList());
         QFile::remove(RecoveryFolder());
+    }
+
+    // An imported table is the file it came from, as an opened one is: the
+    // copy of the changes it replaced goes at once, not when a timer runs.
+    void anImportRemovesTheCopyAtOnce()
+    {
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        form->History->typeCell(1, 1, QStringLiteral("4"));
+        form->History->endTyping();
+        form->WriteRecovery();
+        QCOMPARE(RecoveryFiles().size(), 1);
+        form->ApplyImportedTable(numivo::DecodeCsv("Notas\r\n12,5\r\n9\r\n"), QStringLiteral("/tmp/notas.csv"));
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("9"));
+        // No event has run since: no timer could have removed it.
+        QCOMPARE(RecoveryFiles(), QStringList());
     }
 
     void aTableBackAsSavedRemovesIt()
