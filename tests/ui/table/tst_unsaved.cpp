@@ -358,6 +358,24 @@ private slots:
         }
     }
 
+    // "Não gravar" for a session end that another program then cancels: the
+    // program goes on, and a new change is asked about again on closing.
+    void aCancelledSessionEndAsksAgainAfterAChange()
+    {
+        type(1, 1, QStringLiteral("5"));
+        SeenBox first;
+        AnswerNextBox(first, QStringLiteral("Não gravar"));
+        QVERIFY(form->SessionMayEnd(true));
+        QVERIFY(first.seen);
+        type(1, 2, QStringLiteral("6"));
+        SeenBox again;
+        AnswerNextBox(again, QStringLiteral("Cancelar"));
+        QVERIFY(!closeBy(QStringLiteral("close box")));
+        QVERIFY(again.seen);
+        QCOMPARE(again.text, QStringLiteral("A tabela tem alterações que não foram gravadas. Gravar antes de fechar?"));
+        QCOMPARE(form->table.cell(1, 2), QStringLiteral("6"));
+    }
+
     void aSessionEndingWithoutQuestionsKeepsTheTable()
     {
         type(1, 1, QStringLiteral("5"));
