@@ -6,6 +6,8 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 q
             clang libclang-rt-dev libbenchmark-dev \
             libxcb1-dev dbus-daemon desktop-file-utils appstream libxml2-utils dpkg-dev \
             x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev
+# Only the tests need these: the real Orca screen reader with speech (tests/ui/orca/).
+TEST_PACKAGES := orca speech-dispatcher espeak-ng openbox locales procps
 STARTUP_RUNS ?= 15
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -16,7 +18,7 @@ all: build
 # Installs only what is missing; asks for nothing when everything is there.
 # Waits for another package manager run to end rather than failing on its lock.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(PACKAGES) $(TEST_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -29,6 +31,9 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q $$missing \
 	    || { echo "Could not install: $$missing"; exit 1; }; \
 	fi
+	@# Orca speaks Portuguese, as a learner hears it, in the pt_PT locale.
+	@locale -a 2>/dev/null | grep -qix 'pt_PT.utf8' || $(SUDO) localedef -i pt_PT -f UTF-8 pt_PT.UTF-8 \
+	  || echo "Could not make the pt_PT.UTF-8 locale: Orca's tests speak English"
 
 build: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release

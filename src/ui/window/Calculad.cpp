@@ -10,6 +10,7 @@
 #include "ui/widgets/Grid.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/MenuKey.h"
+#include "ui/widgets/Visor.h"
 #include "ui/dialogs/about.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +103,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { RunGuarded([this] { SpeedButton26Click(); }); });
     CreateStatsControls();
     CreateExchangeControls();
+    CreateAccessControls();
     m_graphicFocus = CheckBox1;
 
     move(74, 153);
@@ -369,6 +371,12 @@ void TForm1::RunGuarded(const std::function<void()> &handler)
     // reader) drives the window before the window system reports it active.
     if (m_created)
         FirstActivation();
+    // What the outermost handler wrote and showed is spoken when it ends.
+    BeginCommand();
+    struct Ending {
+        TForm1 *window;
+        ~Ending() { window->EndCommand(); }
+    } ending{this};
     QString message;
     try {
         handler();
@@ -407,6 +415,7 @@ void TForm1::RefreshDisplay()
     ShowText(Label1, state.UpperLine);
     ShowText(Label2, state.LowerLine);
     ShowText(Label3, state.Indicator);
+    DisplayShown();
 }
 
 void TForm1::EmptyChartPicture()
@@ -431,6 +440,7 @@ void TForm1::FormCreate()
     // Standard mode from the first show on, so the window never flashes wide.
     ApplyClientSize(StandardClientSize);
     SetGraphicAreaFocusable(false);
+    HideGraphicArea(true);
     ChartBitmap = QImage(ChartSize, QImage::Format_RGB32);
     ChartBitmap.fill(Qt::white);
     SetChartPicture(ChartBitmap);
@@ -461,7 +471,10 @@ void TForm1::FirstActivation()
     if (m_activated)
         return;
     m_activated = true;
+    // The start state is no answer to anything: nothing is said.
+    m_access.quiet = true;
     RunGuarded([this] { FormActivate(); });
+    m_access.quiet = false;
     // The table as the start leaves it has nothing to save.
     History->markClean();
     if (!m_startFile.isEmpty())
@@ -524,13 +537,16 @@ void TForm1::EnterMode(bool graphic)
 {
     // Before the size: the menu bar's height is measured with its menus.
     ShowAnalysisMenu(graphic);
+    ShowAccessMenus(graphic);
     Standard1->setChecked(!graphic);
     Grfica1->setChecked(graphic);
     if (graphic) {
         const bool wasHidden = !m_parkedFocus.isEmpty();
         ApplyClientSize(GraphicClientSize);
         PrepareChartsWhenIdle();
+        HideGraphicArea(false);
         SetGraphicAreaFocusable(true);
+        Visor->setFocusPolicy(Qt::NoFocus);
         if (wasHidden) {
             QWidget *target = m_graphicFocus ? m_graphicFocus.data() : CheckBox1;
             target->setFocus(Qt::OtherFocusReason);
@@ -544,7 +560,11 @@ void TForm1::EnterMode(bool graphic)
         }
     } else {
         SetGraphicAreaFocusable(false);
+        HideGraphicArea(true);
         ApplyClientSize(StandardClientSize);
+        // The one control the Standard mode shows that takes the focus.
+        Visor->setFocusPolicy(Qt::TabFocus);
+        Visor->setFocus(Qt::OtherFocusReason);
     }
     for (const char *name : OperatorKeys)
         if (auto *key = findChild<QToolButton *>(QLatin1String(name)))
@@ -583,6 +603,8 @@ void TForm1::GIFImage2Click()
 
 void TForm1::Key(int code)
 {
+    if (code >= 0 && code <= numivo::Key::Comma)
+        NoteTyping();
     m_calculator.ProcessKey(code);
     RefreshDisplay();
 }
@@ -636,6 +658,8 @@ bool TForm1::FormKeyPress(QChar key)
 {
     if (GridHasFocus)
         return false;
+    if (key.isDigit() || key == u'.')
+        NoteTyping();
     if (m_calculator.KeyPress(key))
         RefreshDisplay();
     return true;

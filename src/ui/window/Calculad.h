@@ -7,6 +7,7 @@
 #include "ui/platform/Feedback.h"
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 #include <QPair>
 #include <QImage>
 #include <QMainWindow>
@@ -42,6 +43,8 @@ struct PasteBlock;
 struct GroupingData;
 struct DataFileContents;
 class ChartDrawing;
+class Announcer;
+class Visor;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -367,6 +370,41 @@ public:
     // The classes dialog for these data; its ClassChoice result.
     int ChooseClasses(const numivo::GroupingData &data);
 
+    // ---- keyboard reach and speech (Calculad_access.cpp) ----
+    // The display as one control: Tab reaches it, a screen reader reads its value.
+    numivo::Visor *Visor = nullptr;
+    // Spoken messages: results, errors, refusals, what a command wrote.
+    numivo::Announcer *Announcer1 = nullptr;
+    // Graphic-mode menus with every button's command.
+    QMenu *Estatstica1 = nullptr; // "E&statística"
+    QAction *Totaisdascolunas1 = nullptr;
+    QAction *Mdia1 = nullptr;
+    QAction *Mediana1 = nullptr;
+    QAction *Desviopadro1 = nullptr;
+    QAction *Ordenarcolunas1 = nullptr;
+    QAction *Apagarcoluna1 = nullptr;
+    QAction *Leravisor1 = nullptr;
+    QMenu *Grficos1 = nullptr; // "&Gráficos"
+    QAction *Grficodebarras1 = nullptr;
+    QAction *Histograma1 = nullptr;
+    QAction *Grficodelinhas1 = nullptr;
+    QAction *Nuvemdepontos1 = nullptr;
+    QAction *Apagargrfico1 = nullptr;
+    QAction *Limparinformaes1 = nullptr;
+    // Creates the Visor, the announcer and the two menus; called once by the constructor.
+    void CreateAccessControls();
+    void ShowAccessMenus(bool graphic);
+    // Says `text` once the window (or the dialog `where`) can be heard; a
+    // later text of the same topic replaces it while it waits.
+    void Say(const QString &text, bool alert = false, QWidget *where = nullptr, const QString &topic = QString());
+    // "Ler o visor": the display's value, said again.
+    void Leravisor1Click();
+    // A command shows a result (a chart drawn, a dialog of figures): its beep
+    // was no refusal.
+    void NoteResultShown();
+    // The display's value as the Visor holds it.
+    QString DisplayValue() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
@@ -375,9 +413,36 @@ protected:
 private:
     class BeeperProxy : public numivo::Beeper {
     public:
-        void beep() override { target->beep(); }
+        void beep() override
+        {
+            if (owner)
+                owner->NoteBeep();
+            target->beep();
+        }
         numivo::Beeper *target = nullptr;
+        TForm1 *owner = nullptr;
     };
+    // Each outermost handler is one command: what it wrote, beeped and showed
+    // is spoken when it ends.
+    void BeginCommand();
+    void EndCommand();
+    void NoteBeep();
+    void NotePanelLine(const QString &line);
+    void NoteTyping();
+    void DisplayShown();
+    // In the Standard mode the graphic area is hidden, not only out of sight.
+    void HideGraphicArea(bool hidden);
+    struct AccessNotes {
+        int depth = 0;           // handlers running, one inside another
+        bool open = false;       // a command is collecting
+        QStringList lines;       // what it wrote to the panel
+        int beeps = 0;
+        bool typing = false;     // a digit went into the entry
+        bool resultShown = false;
+        bool quiet = false;      // the start state is being set: nothing is said
+        QString upper, lower, indicator; // the display when it began
+        QString value = QStringLiteral("0"); // the display's value, as the Visor holds it
+    } m_access;
 
     void FirstActivation();
     void CreateControls();
@@ -395,12 +460,15 @@ private:
     std::unique_ptr<numivo::TextBoxPanel> m_infoPanelImpl;
     class PanelProxy : public numivo::InfoPanel {
     public:
-        void appendLine(const QString &line) override { target->appendLine(line); }
-        void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &runs) override
+        void appendLine(const QString &line) override
         {
-            target->appendSymbolLine(line, runs);
+            target->appendLine(line);
+            if (owner)
+                owner->NotePanelLine(line);
         }
+        void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &runs) override;
         numivo::InfoPanel *target = nullptr;
+        TForm1 *owner = nullptr;
     } m_infoPanel;
     numivo::Calculator m_calculator;
     bool m_activated = false;

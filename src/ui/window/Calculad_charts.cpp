@@ -76,6 +76,7 @@ void TForm1::ShowChart(const ChartResult &chart)
 {
     if (!chart.drawn())
         return;
+    NoteResultShown();
     Image1->show();
     Image1->setPicture(chart.picture, chart.description);
     ShownChartDrawing = chart.drawing;

@@ -58,6 +58,7 @@ void TForm1::ShowStatResult(const StatResult &result)
         RefreshDisplay();
         break;
     case StatResult::Show::InsufficientData: {
+        NoteResultShown();
         QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, QStringLiteral("Dados Insuficientes..."), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("InsufficientData"));
         box.exec();
@@ -129,6 +130,7 @@ void TForm1::SpeedButton39Click()
 {
     if (!SomaDasColunas)
         SomaDasColunas = new TSomaDasColunas(this);
+    NoteResultShown();
     SomaDasColunas->setSource(&table, &beeper(), &infoPanel(),
                               [this](const std::function<void()> &sum) { RunGuarded(sum); });
     SomaDasColunas->exec();
