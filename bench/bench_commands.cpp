@@ -8,6 +8,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
+#include "charts/Ogive.h"
 #include "charts/RegressionPlot.h"
 #include "charts/PieChart.h"
 #include "charts/ScatterPlot.h"
@@ -225,6 +226,17 @@ void ChartOf(benchmark::State &state, Chart chart)
         benchmark::DoNotOptimize(chart(quiet).picture);
 }
 
+// The polygon of the histogram's classes, from the ticks to the picture.
+void OgiveHistogramClasses(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) {
+        GroupingData data;
+        if (!ReadTickedGroupingData(FullTable(), {true, false, false}, q, q, data))
+            return ChartResult{};
+        return DrawOgive(data, ClassChoice::Histogram, {}, {}, ChartSize, q, q);
+    });
+}
+
 // One column: the frequencies of column 2's nine values; two: column 2's
 // values weighted by column 1.
 void BarChartOneColumn(benchmark::State &state)
@@ -423,6 +435,7 @@ BENCHMARK(FrequencyTableOneColumn);
 BENCHMARK(FrequencyTableCategories);
 BENCHMARK(ClassTableHistogram);
 BENCHMARK(ClassTableWeighted);
+BENCHMARK(OgiveHistogramClasses);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);

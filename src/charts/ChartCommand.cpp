@@ -47,6 +47,15 @@ bool CheckValueColumns(const DataTable &table, const ChartSelection &selection, 
     return true;
 }
 
+bool OneVariableTicks(const ChartSelection &selection, Beeper &beeper, InfoPanel &panel)
+{
+    if (selection.count == 3)
+        RefuseChart(beeper, panel, QStringLiteral("Só pode seleccionar, no máximo, 2 colunas."));
+    else if (selection.count == 0)
+        RefuseChart(beeper, panel, QStringLiteral("Tem que seleccionar, pelo menos, 1 coluna."));
+    return selection.count == 1 || selection.count == 2;
+}
+
 QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selection)
 {
     if (!selection.second)

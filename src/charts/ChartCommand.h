@@ -38,6 +38,11 @@ struct ChartResult {
 // `beepOnLengths` is false); true when the chart may read the columns.
 bool CheckValueColumns(const DataTable &table, const ChartSelection &selection, const QString &threeTickedLine,
                        bool beepOnLengths, Beeper &beeper, InfoPanel &panel);
+// The charts of one variable from the ticks: one column, or two for a
+// value/frequency table. Three or none are refused with a beep and a line;
+// true when the columns may be read.
+bool OneVariableTicks(const ChartSelection &selection, Beeper &beeper, InfoPanel &panel);
+
 // "Coluna 1", or "valores: Coluna 1" and "frequências: Coluna 2", by the columns' titles.
 QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selection);
 

@@ -40,6 +40,22 @@ void DrawChartFrame(Canvas &canvas, int margin, const QString &title)
     canvas.setFont(LabelFont, LabelHeight, false);
 }
 
+void DrawPercentScale(Canvas &canvas, int base, int step)
+{
+    canvas.moveTo(15, base);
+    canvas.lineTo(21, base);
+    canvas.textOut(10, base - 5, QStringLiteral("0"));
+    for (int p = step; p <= 100; p += step) {
+        canvas.moveTo(15, base - p);
+        canvas.lineTo(21, base - p);
+        if (p == 100)
+            canvas.textOut(0, base - 105, QString::number(p));
+        else
+            canvas.textOut(5, base - p - 5, QString::number(p));
+    }
+    canvas.textOut(15, base - 125, QStringLiteral("%"));
+}
+
 QString FittedText(const Canvas &canvas, const QString &text, int width)
 {
     if (canvas.textWidth(text) <= width)

@@ -27,6 +27,11 @@ void DrawChartFrame(Canvas &canvas, int margin, const QString &title);
 int ChartTitleLeft(Canvas &canvas, const QString &title);
 void UseLabelFont(Canvas &canvas);
 
+// The percent scale at the left of the frame, one pixel a percent up from
+// `base`: ticks from x 15 to 20 and numbers every `step` percent from 0 to
+// 100 (100 further left, at x 0), and "%" above it.
+void DrawPercentScale(Canvas &canvas, int base, int step);
+
 // The two fonts every chart writes with, loaded on the calling thread with
 // the shapes of the usual characters (see PrepareCanvasFont): for a moment
 // when nothing waits, so that the first chart does not pay for them.

@@ -111,18 +111,7 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
     const int hgt = canvas.height();
     const int y0 = hgt - 15;
     DrawChartFrame(canvas, 20, HistogramTitle);
-    canvas.moveTo(15, y0);
-    canvas.lineTo(21, y0);
-    canvas.textOut(10, y0 - 5, QStringLiteral("0"));
-    for (int p = 20; p <= 100; p += 20) {
-        canvas.moveTo(15, y0 - p);
-        canvas.lineTo(21, y0 - p);
-        if (p == 100)
-            canvas.textOut(0, y0 - 105, QString::number(p));
-        else
-            canvas.textOut(5, y0 - p - 5, QString::number(p));
-    }
-    canvas.textOut(15, y0 - 125, QStringLiteral("%"));
+    DrawPercentScale(canvas, y0, 20);
 
     auto boundary = [&](int x, double limit) {
         canvas.moveTo(x, hgt - 10);

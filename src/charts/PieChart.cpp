@@ -61,10 +61,8 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
                          InfoPanel &panel)
 {
     const ChartSelection selection = TickedColumns(ticks);
-    if (selection.count == 3)
-        return RefuseChart(beeper, panel, QStringLiteral("Só pode seleccionar, no máximo, 2 colunas."));
-    if (selection.count == 0)
-        return RefuseChart(beeper, panel, QStringLiteral("Tem que seleccionar, pelo menos, 1 coluna."));
+    if (!OneVariableTicks(selection, beeper, panel))
+        return {};
     // The columns' checks tell the first cell in the way, by its row.
     Distribution distribution;
     if (!ReadDistribution(table, selection.first, selection.second, true, beeper, panel, distribution))

@@ -17,6 +17,13 @@ bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, 
     return ReadGroupingData(table, values, frequencies, beeper, panel, data);
 }
 
+QStringList GroupedColumnLines(const GroupedTable &table)
+{
+    Distribution titles;
+    titles.columns = table.columns;
+    return DistributionColumnLines(titles);
+}
+
 QString ClassesChosenLine(const GroupedTable &table)
 {
     if (table.histogram)
@@ -76,9 +83,7 @@ QStringList ClassTableLines(const GroupedTable &table)
 {
     const QChar tab = QLatin1Char('\t');
     QStringList lines{QString(34, QLatin1Char('-')), QStringLiteral("Tabela de classes")};
-    Distribution titles;
-    titles.columns = table.columns;
-    lines << DistributionColumnLines(titles);
+    lines << GroupedColumnLines(table);
     lines << QStringLiteral("n = ") + QString::number(table.total);
     lines << ClassesChosenLine(table);
     lines << QStringList{QStringLiteral("classe"), QStringLiteral("xi"), QStringLiteral("ni"), QStringLiteral("fi (%)"),

@@ -15,6 +15,8 @@ namespace numivo {
 bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, InfoPanel &panel,
                               GroupingData &data, StatResult &ending);
 
+// The columns' titles: "Coluna 1", or "valores: …" and "frequências: …".
+QStringList GroupedColumnLines(const GroupedTable &table);
 // Which classes: "Classes do histograma (k = 4, h = 2,6)." or the learner's.
 QString ClassesChosenLine(const GroupedTable &table);
 // The closed last class said in words; none when it is open.

@@ -364,9 +364,11 @@ public:
 
     // ---- data in classes, stem-and-leaf and dot plot (Calculad_classes.cpp) ----
     QAction *Tabeladeclasses1 = nullptr;
+    QAction *Polgonodefrequnciasacumuladas1 = nullptr;
     // Adds the items to the analysis menu; called once when it is made.
     void CreateClassesItems(QMenu *menu);
     void Tabeladeclasses1Click(); // grouped table, through "Seleccione" and "Classes"
+    void Polgonodefrequnciasacumuladas1Click(); // ogive of the ticked columns, through "Classes"
     // The classes dialog for these data; its ClassChoice result.
     int ChooseClasses(const numivo::GroupingData &data);
 

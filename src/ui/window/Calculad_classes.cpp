@@ -1,11 +1,14 @@
 // The handlers of data in classes, the stem-and-leaf diagram and the dot
-// plot, in the "Análise" menu: the table through "Seleccione" and the
-// classes dialog. Errors go to RunGuarded.
+// plot, in the "Análise" menu: the table through "Seleccione", the charts
+// from the ticks under "Gráficos", the classes from the classes dialog.
+// Errors go to RunGuarded.
+#include "charts/Ogive.h"
 #include "stats/ClassTable.h"
 #include "ui/dialogs/classes.h"
 #include "ui/dialogs/duaslistas.h"
 #include "ui/window/Calculad.h"
 
+#include <QCheckBox>
 #include <QMenu>
 
 using namespace numivo;
@@ -22,6 +25,9 @@ void TForm1::CreateClassesItems(QMenu *menu)
         return action;
     };
     Tabeladeclasses1 = item("Tabeladeclasses1", QStringLiteral("Tabela de c&lasses"), &TForm1::Tabeladeclasses1Click);
+    Polgonodefrequnciasacumuladas1 = item("Polgonodefrequnciasacumuladas1",
+                                          QStringLiteral("Polígono de frequências &acumuladas"),
+                                          &TForm1::Polgonodefrequnciasacumuladas1Click);
 }
 
 int TForm1::ChooseClasses(const GroupingData &data)
@@ -45,6 +51,20 @@ void TForm1::Tabeladeclasses1Click()
         ending = ClassTableCommand(data, choice, Classes->first(), Classes->width(), beeper(), infoPanel());
     }
     ShowStatResult(ending);
+    AlignPanelColumns();
+    ShowResultStart(start);
+}
+
+void TForm1::Polgonodefrequnciasacumuladas1Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
+    GroupingData data;
+    if (ReadTickedGroupingData(table, ticks, beeper(), infoPanel(), data)) {
+        const int choice = ChooseClasses(data);
+        ShowChart(DrawOgive(data, choice, Classes->first(), Classes->width(), Image1->size(), beeper(), infoPanel()));
+    }
     AlignPanelColumns();
     ShowResultStart(start);
 }

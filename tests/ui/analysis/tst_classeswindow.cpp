@@ -71,6 +71,12 @@ private:
             form->table.setCell(column, r + 1, values[r]);
     }
     QString panel() const { return form->RichEdit1->toPlainText(); }
+    void ticks(bool c1, bool c2, bool c3)
+    {
+        form->CheckBox1->setChecked(c1);
+        form->CheckBox2->setChecked(c2);
+        form->CheckBox3->setChecked(c3);
+    }
     int topLine() const { return form->RichEdit1->cursorForPosition(QPoint(2, 2)).blockNumber(); }
     int caretLine() const { return form->RichEdit1->textCursor().blockNumber(); }
     int lineCount() const { return form->RichEdit1->document()->blockCount(); }
@@ -99,7 +105,7 @@ private slots:
             else if (afterRules && !action->isSeparator())
                 captions << action->text();
         }
-        QCOMPARE(captions.mid(0, 1), (QStringList{"Tabela de c&lasses"}));
+        QCOMPARE(captions.mid(0, 2), (QStringList{"Tabela de c&lasses", "Polígono de frequências &acumuladas"}));
         QCOMPARE(form->Tabeladeclasses1->objectName(), QStringLiteral("Tabeladeclasses1"));
         QVERIFY(form->Tabeladeclasses1->shortcut().isEmpty());
     }
@@ -218,6 +224,61 @@ private slots:
         QCOMPARE(panel(), QStringLiteral("A amplitude das classes tem que ser\nmaior do que 0."));
         QCOMPARE(fixture.beeper.count, 1);
         QCOMPARE(fixture.lower(), lower);
+    }
+
+    // The polygon from the ticks, with everything a chart has; the classes
+    // dialog in between.
+    void ogiveFromTheTicks()
+    {
+        fill(1, TenValues);
+        ticks(true, false, false);
+        form->Grficocomcoordenadas1->setEnabled(true);
+        form->LastChart = 2;
+        const int start = form->PanelLineCount();
+        WhenShown(Classes, [] {
+            Classes->RadioButton1->click();
+            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+        });
+        form->Polgonodefrequnciasacumuladas1->trigger();
+        QVERIFY(!form->ChartPicture().isNull());
+        QCOMPARE(form->Image1->accessibleDescription(), QStringLiteral("Polígono de frequências acumuladas — Coluna 1"));
+        QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
+        QCOMPARE(form->LastChart, quint8(2));
+        QCOMPARE(fixture.beeper.count, 1);
+        QCOMPARE(topLine(), start);
+        QCOMPARE(form->RichEdit1->document()->findBlockByNumber(start + 1).text(),
+                 QStringLiteral("Polígono de frequências acumuladas"));
+        QVERIFY(panel().contains(QStringLiteral("\n12,4\t100,0\n")));
+        form->Copiarogrficoparaoclipboard1Click();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), form->ChartPicture().size());
+    }
+
+    // Refused or cancelled: the chart on screen stays.
+    void ogiveKeepsThePicture()
+    {
+        fill(2, {"1", "2", "2"});
+        ticks(false, true, false);
+        fixture.click(QStringLiteral("SpeedButton31")); // a bar chart of column 2
+        const QImage before = form->ChartPicture();
+        QVERIFY(!before.isNull());
+        fixture.beeper.count = 0;
+        ticks(true, true, true);
+        form->Polgonodefrequnciasacumuladas1->trigger();
+        QCOMPARE(form->ChartPicture(), before);
+        QCOMPARE(fixture.beeper.count, 1);
+        ticks(false, true, false);
+        WhenShown(Classes, [] { Classes->reject(); });
+        form->Polgonodefrequnciasacumuladas1->trigger();
+        QCOMPARE(form->ChartPicture(), before);
+        QCOMPARE(fixture.beeper.count, 1);
+        WhenShown(Classes, [] {
+            TypeInto(Classes->Edit1, QStringLiteral("5"));
+            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+        });
+        form->Polgonodefrequnciasacumuladas1->trigger();
+        QCOMPARE(form->ChartPicture(), before);
+        QCOMPARE(fixture.beeper.count, 2);
+        QVERIFY(panel().endsWith(QStringLiteral("ser maior do que o mínimo, 1.")));
     }
 
     // The columns' refusals come before the classes dialog, which then never shows.
