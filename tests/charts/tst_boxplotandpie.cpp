@@ -208,6 +208,54 @@ private slots:
                 QVERIFY2(At(picture, x, y) == 0xFFFFFFu, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 
+    // The numbers under the scale keep 4 pixels apart, every other one left
+    // out where all of them would come closer: long numbers in small steps,
+    // beside a long or a short title.
+    void scaleNumbersKeepApart_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("all"); // every number fits
+        QTest::newRow("small numbers") << "0" << "10" << "Notas" << true;
+        QTest::newRow("hundredths, short title") << "123456" << "123456,01" << "C" << false;
+        QTest::newRow("tens, long title") << "123456" << "123481" << "Notas de matemática" << false;
+        QTest::newRow("units, long title") << "1234567" << "1234572" << "Notas de matemática" << false;
+        QTest::newRow("tenths, long title") << "1234567" << "1234567,4" << "Notas de matemática" << false;
+    }
+    void scaleNumbersKeepApart()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, title);
+        QFETCH(bool, all);
+        FiveNumbers box{title, StrToFloat(from), StrToFloat(from), (StrToFloat(from) + StrToFloat(to)) / 2,
+                        StrToFloat(to), StrToFloat(to)};
+        const ChartResult chart = BoxPlotPicture({box}, Size);
+        // The numbers as the drawing wrote them, each with its width.
+        struct Numbers : ImageCanvas {
+            Numbers() : ImageCanvas(Size.width(), Size.height()) {}
+            QList<QPair<int, int>> placed; // left, width
+            void textOut(int x, int y, const QString &text) override
+            {
+                if (y == Size.height() - 13)
+                    placed.append({x, textWidth(text)});
+                ImageCanvas::textOut(x, y, text);
+            }
+        } numbers;
+        chart.drawing->replay(numbers);
+        // The ticks rise from the frame's lower edge.
+        int ticks = -1;
+        for (int x = 21; x < Size.width() - 21; ++x)
+            ticks += At(chart.picture, x, Size.height() - 17) == 0;
+        QVERIFY(ticks >= 4);
+        QCOMPARE(numbers.placed.size(), all ? ticks + 1 : ticks / 2 + 1);
+        for (qsizetype i = 1; i < numbers.placed.size(); ++i) {
+            const int gap = numbers.placed[i].first - (numbers.placed[i - 1].first + numbers.placed[i - 1].second);
+            QVERIFY2(gap >= 4, qPrintable(QStringLiteral("%1 pixels between numbers %2 and %3").arg(gap).arg(i).arg(i + 1)));
+        }
+    }
+
     // 10000000,1 / 0,05 falls a hair short of 200000002 in binary: the
     // scale still starts at the value itself, not one step before it, and
     // ends at the last.
