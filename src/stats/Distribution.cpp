@@ -1,4 +1,5 @@
 #include "stats/Distribution.h"
+#include "core/DecimalDifference.h"
 #include "stats/Categories.h"
 #include "stats/CellRefusals.h"
 #include "table/ColumnChecks.h"
@@ -121,6 +122,20 @@ bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesA
         return false; // cancelled or closed
     // Columns of different lengths: the first row where one has no value is told.
     return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
+}
+
+Distribution DistancesFromFirstRow(const Distribution &distribution)
+{
+    Distribution shifted = distribution;
+    const Tally &first = distribution.rows.front();
+    const bool firstExact = StrToFloat(first.label) == first.value;
+    for (Tally &row : shifted.rows) {
+        Extended offset = 0;
+        if (!firstExact || StrToFloat(row.label) != row.value || !DecimalDifference(row.label, first.label, offset))
+            offset = Sub(row.value, first.value);
+        row.value = offset;
+    }
+    return shifted;
 }
 
 Extended OrderedValue(const Distribution &distribution, qint64 i)

@@ -51,6 +51,12 @@ bool SelectedColumns(int code, int &values, int &frequencies);
 bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
                               InfoPanel &panel, Distribution &distribution, StatResult &ending);
 
+// The same data as distances from the first row's value, taken on the decimal
+// digits where the number text gives the value back: 10000000,1 and
+// 10000000,3 lie exactly 0,2 apart, as their binary forms do not. Spreads and
+// deviations found from them keep every digit.
+Distribution DistancesFromFirstRow(const Distribution &distribution);
+
 // x(i) of the ordered list of all n data, i from 1 to n.
 Extended OrderedValue(const Distribution &distribution, qint64 i);
 

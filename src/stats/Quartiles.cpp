@@ -1,4 +1,5 @@
 #include "stats/Quartiles.h"
+#include "stats/PanelText.h"
 
 #include <algorithm>
 
@@ -75,67 +76,6 @@ QuartileValues QuartilesOf(const Distribution &distribution, QuartileRule rule)
 
 namespace {
 
-// As many characters as the narrow panel shows.
-constexpr int PanelLine = 36;
-
-// Words split at blanks, each "=" or "+" going on with the word after it.
-QStringList Glued(const QStringList &words)
-{
-    QStringList glued;
-    for (const QString &w : words) {
-        if (!glued.isEmpty() && (glued.last() == QLatin1String("=") || glued.last() == QLatin1String("+")))
-            glued.last() += u' ' + w;
-        else
-            glued << w;
-    }
-    return glued;
-}
-
-// The text cut into lines of the panel, at blanks outside brackets, so that
-// "(x(4) + x(5))/2" stays whole unless it is longer than a line; "=" goes on
-// with what follows it, and a line that goes on starts with `indent` (the
-// first one too when `indentFirst`).
-QStringList Wrapped(const QString &text, const QString &indent = QString(), bool indentFirst = false)
-{
-    QStringList words;
-    QString word;
-    int depth = 0;
-    for (const QChar c : text) {
-        if (c == u'(')
-            ++depth;
-        else if (c == u')')
-            --depth;
-        if (c == u' ' && depth <= 0) {
-            words << word;
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    words << word;
-    QStringList units;
-    for (const QString &unit : Glued(words)) {
-        if (indent.size() + unit.size() > PanelLine)
-            units << Glued(unit.split(u' '));
-        else
-            units << unit;
-    }
-    QStringList lines;
-    QString line = indentFirst ? indent : QString();
-    for (const QString &w : units) {
-        if (line.trimmed().isEmpty())
-            line += w;
-        else if (line.size() + 1 + w.size() <= PanelLine)
-            line += u' ' + w;
-        else {
-            lines << line;
-            line = indent + w;
-        }
-    }
-    lines << line;
-    return lines;
-}
-
 QString X(qint64 i) { return QStringLiteral("x(%1)").arg(i); }
 
 // "x(5)", or "(x(5) + x(6))/2".
@@ -162,15 +102,15 @@ QStringList Equation(const QString &name, const OrderPosition &p, const Data *x)
 {
     const QString head = name + QStringLiteral(" = ") + PositionText(p);
     if (!x)
-        return Wrapped(head + u'.');
+        return PanelWrapped(head + u'.');
     const QString result = FloatToStr(Middle(p, *x));
     if (p.single())
-        return Wrapped(head + QStringLiteral(" = ") + result + u'.', QStringLiteral("   "));
+        return PanelWrapped(head + QStringLiteral(" = ") + result + u'.', QStringLiteral("   "));
     const Extended b = (*x)(p.second);
     const QString second = b < 0 ? QStringLiteral("(%1)").arg(FloatToStr(b)) : FloatToStr(b);
     const QString under = QString(name.size() + 1, u' ');
     return QStringList{head}
-        + Wrapped(QStringLiteral("= (%1 + %2)/2 = %3.").arg(FloatToStr((*x)(p.first)), second, result), under, true);
+        + PanelWrapped(QStringLiteral("= (%1 + %2)/2 = %3.").arg(FloatToStr((*x)(p.first)), second, result), under, true);
 }
 
 // "Q1 = P25: 10 × 25/100 = 2,5.", "2,5 não é inteiro: ordem 3." and
@@ -179,7 +119,7 @@ QStringList PercentileLines(qint64 n, int k, const QString &name, const Data *x)
 {
     const QString nk = FloatToStr(Extended(n * k) / 100);
     const OrderPosition p = Percentile(n, k);
-    QStringList lines = Wrapped(QStringLiteral("%1 = P%2: %3 × %2/100 = %4.").arg(name).arg(k).arg(n).arg(nk));
+    QStringList lines = PanelWrapped(QStringLiteral("%1 = P%2: %3 × %2/100 = %4.").arg(name).arg(k).arg(n).arg(nk));
     if (p.single())
         lines << QStringLiteral("%1 não é inteiro: ordem %2.").arg(nk).arg(p.first);
     else
@@ -192,7 +132,7 @@ QStringList PercentileLines(qint64 n, int k, const QString &name, const Data *x)
 QStringList OrderLines(qint64 n, const QStringList *ordered)
 {
     if (ordered && ordered->size() == n) {
-        const QStringList data = Wrapped(ordered->join(QStringLiteral("; ")) + u'.');
+        const QStringList data = PanelWrapped(ordered->join(QStringLiteral("; ")) + u'.');
         if (data.size() <= 3)
             return QStringList{QStringLiteral("Por ordem crescente, %1 a %2:").arg(X(1), X(n))} + data;
     }
@@ -211,7 +151,7 @@ QStringList Explanation(qint64 n, QuartileRule rule, const Data *x, const QStrin
     if (n == 1) {
         lines << QStringLiteral("Um só dado: Q1 = Me = Q3 = x(1).");
         if (x)
-            lines << Wrapped(QStringLiteral("x(1) = ") + FloatToStr((*x)(1)) + u'.');
+            lines << PanelWrapped(QStringLiteral("x(1) = ") + FloatToStr((*x)(1)) + u'.');
         return lines;
     }
     lines << OrderLines(n, ordered);

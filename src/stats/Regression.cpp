@@ -125,6 +125,8 @@ LinearRegression Fit(const Column &x, const Column &y, const QStringList &xTexts
 
 } // namespace
 
+QVector<Extended> DeviationsFromMean(const QStringList &texts) { return ReadColumn(texts).offsets; }
+
 LinearRegression FitLeastSquares(const QStringList &xs, const QStringList &ys)
 {
     return Fit(ReadColumn(xs), ReadColumn(ys), xs, ys);

@@ -37,6 +37,10 @@ LinearRegression FitLeastSquares(const QStringList &xs, const QStringList &ys);
 std::optional<LinearRegression> FitRegression(const QStringList &xs, const QStringList &ys,
                                               Beeper &beeper, InfoPanel &panel);
 
+// Each value's deviation from its column's mean, found as the line is fitted
+// (from the distances to the first value on the typed digits).
+QVector<Extended> DeviationsFromMean(const QStringList &texts);
+
 // The panel's account of a line, one figure a line, in general number text.
 QStringList RegressionLines(const LinearRegression &fit);
 // "(5,5; 9,35)": the coordinates parted by a semicolon, the comma being the

@@ -1,28 +1,11 @@
 #include "stats/Summary.h"
-#include "core/DecimalDifference.h"
 #include "stats/FrequencyTable.h"
+#include "stats/MeanWorking.h"
 #include "stats/Mode.h"
 
 namespace numivo {
 
 namespace {
-
-// The same data as distances from the first row's value, taken on the decimal
-// digits where the number text gives the value back: 10000000,1 and
-// 10000000,3 lie exactly 0,2 apart, as their binary forms do not.
-Distribution FromFirstRow(const Distribution &distribution)
-{
-    Distribution shifted = distribution;
-    const Tally &first = distribution.rows.front();
-    const bool firstExact = StrToFloat(first.label) == first.value;
-    for (Tally &row : shifted.rows) {
-        Extended offset = 0;
-        if (!firstExact || StrToFloat(row.label) != row.value || !DecimalDifference(row.label, first.label, offset))
-            offset = Sub(row.value, first.value);
-        row.value = offset;
-    }
-    return shifted;
-}
 
 // The figure beside its name where the narrow panel holds both, under it
 // where not.
@@ -37,7 +20,7 @@ void AddFigure(QStringList &lines, const QString &name, Extended figure)
 
 } // namespace
 
-QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
+QStringList SummaryLines(const Distribution &distribution, QuartileRule rule, bool showWorking)
 {
     const qint64 n = distribution.total;
     const Extended min = OrderedValue(distribution, 1), max = OrderedValue(distribution, n);
@@ -48,7 +31,7 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
         sum = Add(sum, Mul(row.value, Extended(row.count)));
     const Extended mean = Div(sum, Extended(n));
     // Spreads from the distances, so that no digit is lost in a difference.
-    const Distribution shifted = FromFirstRow(distribution);
+    const Distribution shifted = DistancesFromFirstRow(distribution);
     const QuartileValues spread = QuartilesOf(shifted, rule);
     Extended shiftedSum = 0;
     for (const Tally &row : shifted.rows)
@@ -78,17 +61,20 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule)
             + (n > 1 ? FloatToStr(Sqrt(Div(squares, Extended(n - 1)))) : QStringLiteral("não há (n = 1)"));
     lines << QStringLiteral("  população: ") + FloatToStr(Sqrt(Div(squares, Extended(n))));
     lines << QuartileExplanation(distribution, rule);
+    if (showWorking)
+        lines << MeanWorkingLines(distribution);
     return lines;
 }
 
-StatResult SummaryCommand(const DataTable &table, int code, QuartileRule rule, Beeper &beeper, InfoPanel &panel)
+StatResult SummaryCommand(const DataTable &table, int code, QuartileRule rule, Beeper &beeper, InfoPanel &panel,
+                          bool showWorking)
 {
     Distribution distribution;
     StatResult ending;
     if (!ReadSelectedDistribution(table, code, false, beeper, panel, distribution, ending))
         return ending;
     // Every figure first: an error leaves the panel as it was.
-    const QStringList lines = SummaryLines(distribution, rule);
+    const QStringList lines = SummaryLines(distribution, rule, showWorking);
     for (const QString &line : lines)
         panel.appendLine(line);
     return {StatResult::Show::Nothing, 0, true};

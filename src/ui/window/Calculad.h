@@ -288,7 +288,8 @@ public:
     void Estimaryparaoxdovisor1Click();
     // Sets LastChart to 3 and offers the other form on the toggle, also when
     // the columns are then refused.
-    void DrawRegression(int WithCoordinates);
+    // `coordinatesOnly`: the toggle redraws the same line, so its block is not written again.
+    void DrawRegression(int WithCoordinates, bool coordinatesOnly = false);
 
     // ---- exchange with spreadsheets and documents (Calculad_exchange.cpp) ----
     QAction *ImportarCSV1 = nullptr;      // "Importar CSV…" in Ficheiro, graphic mode only
@@ -358,6 +359,11 @@ public:
     // The rule kept in the settings (the halves when none is), and keeping one.
     numivo::QuartileRule QuartileRuleChosen() const;
     void ChooseQuartileRule(numivo::QuartileRule rule);
+    // "Mostrar os cálculos": the working tables follow the summary and the
+    // regression line; kept in the settings (off when none is).
+    QAction *Mostrarosclculos1 = nullptr;
+    void Mostrarosclculos1Click();
+    bool ShowWorkingChosen() const;
 
     // Tab stops that line up the tables the panel holds, in its font.
     void AlignPanelColumns();

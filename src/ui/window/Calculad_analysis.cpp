@@ -26,6 +26,7 @@ namespace {
 const QString RuleKey = QStringLiteral("analise/quartis");
 const QString HalvesValue = QStringLiteral("metades");
 const QString PercentilesValue = QStringLiteral("percentis");
+const QString WorkingKey = QStringLiteral("analise/calculos");
 
 // The only settings the program keeps; read when needed, never at start-up.
 QSettings Settings() { return QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo")); }
@@ -93,11 +94,16 @@ void TForm1::CreateAnalysisMenu()
     CreateClassesItems(Anlise1);
     // Two variables: correlation, the regression line and its estimate.
     CreateRegressionItems(Anlise1);
+    // How the results are shown.
+    Anlise1->addSeparator()->setObjectName(QStringLiteral("N10"));
+    Mostrarosclculos1 = item("Mostrarosclculos1", QStringLiteral("Mo&strar os cálculos"), &TForm1::Mostrarosclculos1Click);
+    Mostrarosclculos1->setCheckable(true);
     // The check marks show the kept rule each time the menu opens.
     connect(Anlise1, &QMenu::aboutToShow, this, [this] {
         const bool halves = QuartileRuleChosen() == QuartileRule::Halves;
         Quartisregradasmetades1->setChecked(halves);
         Quartispercentis1->setChecked(!halves);
+        Mostrarosclculos1->setChecked(ShowWorkingChosen());
     });
     Anlise1->menuAction()->setVisible(false);
 }
@@ -122,6 +128,15 @@ void TForm1::ChooseQuartileRule(QuartileRule rule)
     Quartispercentis1->setChecked(rule == QuartileRule::Percentiles);
 }
 
+bool TForm1::ShowWorkingChosen() const { return Settings().value(WorkingKey, false).toBool(); }
+
+// The check mark has turned already: it tells the choice to keep.
+void TForm1::Mostrarosclculos1Click()
+{
+    QSettings settings = Settings();
+    settings.setValue(WorkingKey, Mostrarosclculos1->isChecked());
+}
+
 void TForm1::Quartisregradasmetades1Click() { ChooseQuartileRule(QuartileRule::Halves); }
 void TForm1::Quartispercentis1Click() { ChooseQuartileRule(QuartileRule::Percentiles); }
 
@@ -133,7 +148,8 @@ void TForm1::Resumoestatstico1Click()
         TwoLists = new TTwoLists(this);
     const int code = TwoLists->exec();
     const int start = PanelLineCount();
-    ShowStatResult(SummaryCommand(table, code, QuartileRuleChosen(), beeper(), infoPanel()));
+    ShowStatResult(SummaryCommand(table, code, QuartileRuleChosen(), beeper(), infoPanel(), ShowWorkingChosen()));
+    AlignPanelColumns();
     ShowResultStart(start);
 }
 

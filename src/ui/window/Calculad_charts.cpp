@@ -147,7 +147,7 @@ void TForm1::Grficocomcoordenadas1Click()
     else if (LastChart == 2)
         DrawLineChart(WithCoordinates);
     else if (LastChart == 3)
-        DrawRegression(WithCoordinates);
+        DrawRegression(WithCoordinates, true);
 }
 
 void TForm1::OfferCoordinates(int WithCoordinates)

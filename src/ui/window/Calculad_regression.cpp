@@ -2,12 +2,25 @@
 // two columns ticked under "Gráficos", drawn over their scatter plot, and the
 // estimate of y from it for the number on the display. Errors go to RunGuarded.
 #include "charts/RegressionPlot.h"
+#include "stats/RegressionWorking.h"
 #include "ui/window/Calculad.h"
 
 #include <QCheckBox>
 #include <QMenu>
 
 using namespace numivo;
+
+namespace {
+
+// Lines held back: a redraw's figures are in the panel already, but a
+// refusal is still told.
+class HeldLines : public InfoPanel {
+public:
+    void appendLine(const QString &line) override { lines << line; }
+    QStringList lines;
+};
+
+} // namespace
 
 void TForm1::CreateRegressionItems(QMenu *menu)
 {
@@ -28,18 +41,37 @@ void TForm1::CreateRegressionItems(QMenu *menu)
 
 void TForm1::Correlaoeretaderegresso1Click() { DrawRegression(0); }
 
-void TForm1::DrawRegression(int WithCoordinates)
+void TForm1::DrawRegression(int WithCoordinates, bool coordinatesOnly)
 {
     LastChart = 3;
     OfferCoordinates(WithCoordinates);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const ChartSelection selection = TickedColumns(ticks);
+    // The same line from the same columns: its figures are in the panel already.
+    const bool sameLine = coordinatesOnly && LastRegression && LastRegression->source.matches(table)
+        && selection.count == 2 && selection.first == LastRegression->source.xColumn
+        && selection.second == LastRegression->source.yColumn;
     // A run that fails leaves no line to estimate from.
     LastRegression.reset();
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
+    HeldLines held;
+    InfoPanel &panel = sameLine ? static_cast<InfoPanel &>(held) : infoPanel();
     auto result = std::make_shared<RegressionChart>(
-        RegressionPlot(table, ticks, WithCoordinates, Image1->size(), beeper(), infoPanel()));
+        RegressionPlot(table, ticks, WithCoordinates, Image1->size(), beeper(), panel));
     if (result->fit)
         LastRegression = result;
+    if (result->fit && sameLine)
+        infoPanel().appendLine(WithCoordinates == 1 ? QStringLiteral("Gráfico redesenhado com coordenadas.")
+                                                    : QStringLiteral("Gráfico redesenhado sem coordenadas."));
+    else if (sameLine)
+        for (const QString &line : held.lines)
+            infoPanel().appendLine(line);
+    if (result->fit && !sameLine && ShowWorkingChosen()) {
+        for (const QString &line : RegressionWorkingLines(result->source.xCells.mid(0, result->fit->n),
+                                                          result->source.yCells.mid(0, result->fit->n), *result->fit))
+            infoPanel().appendLine(line);
+        AlignPanelColumns();
+    }
     ShowChart(result->chart);
     // The figures, or the refusal, from their first line.
     ShowResultStart(start);

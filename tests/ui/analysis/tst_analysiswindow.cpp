@@ -160,6 +160,48 @@ private slots:
         QVERIFY(panel().contains(QStringLiteral("\nQ1: 1,5\n")));
     }
 
+    // "Mostrar os cálculos": off at first, kept for the next run; on, the
+    // summary and the regression line are followed by their working tables.
+    void workingKeptBetweenRuns()
+    {
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Mostrarosclculos1->isCheckable());
+        QCOMPARE(form->Mostrarosclculos1->text(), QStringLiteral("Mo&strar os cálculos"));
+        QVERIFY(!form->Mostrarosclculos1->isChecked());
+        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        AnswerSelection({1});
+        form->Resumoestatstico1->trigger();
+        QVERIFY(!panel().contains(QStringLiteral("Cálculos:")));
+        form->Mostrarosclculos1->trigger();
+        QVERIFY(form->Mostrarosclculos1->isChecked());
+        fixture.close();
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Mostrarosclculos1->isChecked());
+        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        fillPanel();
+        const int start = lineCount();
+        AnswerSelection({1});
+        form->Resumoestatstico1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("Cálculos: média e desvio padrão\nxi\txi - x̄\t(xi - x̄)²\n2\t-3\t9\n")));
+        QVERIFY(panel().contains(QStringLiteral("\nΣ\t0\t32\n")));
+        // Still read from its start.
+        QCOMPARE(topLine(), start);
+        ticks(true, true, false);
+        form->Correlaoeretaderegresso1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("Cálculos: reta dos mínimos quadrados")));
+        QVERIFY(panel().contains(QStringLiteral("\nΣ\t\t0\t0\t")));
+        // Lined up: a tab stop wider than the widest cell before a tab.
+        const QFontMetrics metrics(form->RichEdit1->font());
+        QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("(xi - x̄)(yi - ȳ)")));
+        form->Mostrarosclculos1->trigger();
+        QVERIFY(!QSettings(QStringLiteral("Numivo"), QStringLiteral("Numivo")).value(QStringLiteral("analise/calculos")).toBool());
+    }
+
     // The summary writes to the panel only; the display stays.
     void summaryThroughSelection()
     {

@@ -129,10 +129,19 @@ private slots:
         QCOMPARE(form->Grficocomcoordenadas1->text(), OfferWithout);
         QCOMPARE(form->ChartPicture(), expected(1));
         QVERIFY(form->ChartPicture() != expected(0));
-        QCOMPARE(panelLines().mid(panelLines().size() - 2).first(), QStringLiteral("sem coordenadas."));
+        // The same line: its block is not written again, one line tells the redraw.
+        QCOMPARE(panelLines().count(QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:")), 1);
+        QCOMPARE(panelLines().last(), QStringLiteral("Gráfico redesenhado com coordenadas."));
         form->Grficocomcoordenadas1->trigger();
         QCOMPARE(form->Grficocomcoordenadas1->text(), OfferWith);
         QCOMPARE(form->ChartPicture(), expected(0));
+        QCOMPARE(panelLines().count(QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:")), 1);
+        QCOMPARE(panelLines().last(), QStringLiteral("Gráfico redesenhado sem coordenadas."));
+        // Changed data: the toggle draws the new line and writes its block.
+        form->table.setCell(2, 1, QStringLiteral("7"));
+        form->Grficocomcoordenadas1->trigger();
+        QCOMPARE(panelLines().count(QStringLiteral("CORRELAÇÃO E RETA DE REGRESSÃO:")), 2);
+        QCOMPARE(panelLines().mid(panelLines().size() - 2).first(), QStringLiteral("sem coordenadas."));
         // A scatter plot afterwards takes the toggle back.
         QTest::mouseClick(form->SpeedButton33, Qt::LeftButton);
         QCOMPARE(form->LastChart, quint8(1));
