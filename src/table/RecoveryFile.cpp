@@ -15,6 +15,13 @@
 #include <mutex>
 #include <csignal>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace numivo {
 
 namespace {
@@ -36,12 +43,15 @@ QString LockPathFor(const QString &path)
 
 // A lock held for as long as this program runs: never taken for stale by age,
 // only when the program that holds it is gone.
-std::unique_ptr<QLockFile> TryLock(const QString &path)
+std::unique_ptr<QLockFile> TryLock(const QString &path, QLockFile::LockError *error = nullptr)
 {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    if (!lock->tryLock(0)) {
+        if (error)
+            *error = lock->error();
         return nullptr;
+    }
     return lock;
 }
 
@@ -122,6 +132,53 @@ TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written)
     return state;
 }
 
+// Another program's file held by this one: by Qt's lock, by a lock on the
+// lock file the program left (which writes nothing), or not at all where
+// neither can be had (a folder that cannot be written: nothing is deleted).
+struct RecoveryFile::Held {
+    QString path;
+    std::unique_ptr<QLockFile> lock;
+    int fd = -1;
+    bool kept = false; // see keepLeftTable()
+
+    ~Held()
+    {
+#ifdef Q_OS_UNIX
+        if (fd >= 0)
+            ::close(fd);
+#endif
+    }
+};
+
+// Held when no live program holds it; nullptr when one does.
+std::unique_ptr<RecoveryFile::Held> RecoveryFile::tryHold(const QString &path)
+{
+    auto held = std::make_unique<Held>();
+    held->path = path;
+    const QString lockPath = LockPathFor(path);
+#ifdef Q_OS_UNIX
+    // A running program keeps a lock on its lock file; one that was killed
+    // left the file unlocked. Taking that lock needs no room on the disk.
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            held->fd = fd;
+            return held;
+        }
+        ::close(fd);
+        return nullptr;
+    }
+    if (errno != ENOENT)
+        return nullptr;
+#endif
+    // No lock file: a new one, where the folder takes it.
+    QLockFile::LockError error = QLockFile::NoError;
+    held->lock = TryLock(lockPath, &error);
+    if (!held->lock && error == QLockFile::LockFailedError)
+        return nullptr; // taken by another program meanwhile
+    return held;
+}
+
 RecoveryFile::RecoveryFile(const QString &folder) : m_folder(folder)
 {
     // Process id and start time: a later program given the same id by the
@@ -161,10 +218,26 @@ bool RecoveryFile::write(const TableSnapshot &state, const QDateTime &written)
     } catch (const FileError &) {
         return false;
     }
+    // The recovered tables are safe in this program's own copy now.
+    deleteKeptLeftTables();
     return true;
 }
 
-void RecoveryFile::remove() { QFile::remove(m_path); }
+void RecoveryFile::remove()
+{
+    QFile::remove(m_path);
+    deleteKeptLeftTables();
+}
+
+void RecoveryFile::deleteKeptLeftTables()
+{
+    QStringList kept;
+    for (const auto &left : m_left)
+        if (left->kept)
+            kept << left->path;
+    for (const QString &path : kept)
+        deleteLeftTable(path);
+}
 
 bool RecoveryFile::hasOtherFiles() const
 {
@@ -173,17 +246,24 @@ bool RecoveryFile::hasOtherFiles() const
     return std::any_of(names.begin(), names.end(), [&own](const QString &name) { return name != own; });
 }
 
+std::vector<std::unique_ptr<RecoveryFile::Held>>::iterator RecoveryFile::find(const QString &path)
+{
+    return std::find_if(m_left.begin(), m_left.end(), [&path](const auto &left) { return left->path == path; });
+}
+
 std::optional<LeftTable> RecoveryFile::takeLeftTable(QStringList *setAside)
 {
-    dropLeftTable();
+    // Newest by the time written in the file: a file's own time may be as
+    // coarse as a second.
+    std::optional<LeftTable> newest;
+    std::unique_ptr<Held> newestHold;
     const QFileInfoList files = QDir(m_folder).entryInfoList({Pattern}, QDir::Files, QDir::Time);
     for (const QFileInfo &info : files) {
         const QString path = info.absoluteFilePath();
-        if (path == QFileInfo(m_path).absoluteFilePath())
+        if (path == QFileInfo(m_path).absoluteFilePath() || find(path) != m_left.end())
             continue;
-        // A live program holds its own file's lock.
-        std::unique_ptr<QLockFile> lock = TryLock(LockPathFor(path));
-        if (!lock)
+        std::unique_ptr<Held> hold = tryHold(path);
+        if (!hold)
             continue;
         LeftTable left;
         left.path = path;
@@ -197,22 +277,44 @@ std::optional<LeftTable> RecoveryFile::takeLeftTable(QStringList *setAside)
             QFile::remove(aside);
             if (QFile::rename(path, aside) && setAside)
                 setAside->append(aside);
+            if (hold->fd >= 0)
+                QFile::remove(LockPathFor(path));
             continue;
         }
-        m_leftPath = path;
-        m_leftLock = std::move(lock);
-        return left;
+        if (!newest || left.written > newest->written) {
+            newest = std::move(left);
+            newestHold = std::move(hold); // the one held before is let go
+        }
     }
-    return std::nullopt;
+    if (newestHold)
+        m_left.push_back(std::move(newestHold));
+    return newest;
 }
 
-void RecoveryFile::dropLeftTable()
+void RecoveryFile::deleteLeftTable(const QString &path)
 {
-    if (m_leftPath.isEmpty())
+    const auto at = find(path);
+    if (at == m_left.end())
         return;
-    QFile::remove(m_leftPath);
-    m_leftPath.clear();
-    m_leftLock.reset();
+    QFile::remove(path);
+    // The lock file goes too, while it is still held.
+    if ((*at)->fd >= 0)
+        QFile::remove(LockPathFor(path));
+    m_left.erase(at); // Qt's lock removes its own file
+}
+
+void RecoveryFile::dropLeftTable(const QString &path) { deleteLeftTable(path); }
+
+void RecoveryFile::keepLeftTable(const QString &path)
+{
+    if (const auto at = find(path); at != m_left.end())
+        (*at)->kept = true;
+}
+
+void RecoveryFile::releaseLeftTable(const QString &path)
+{
+    if (const auto at = find(path); at != m_left.end())
+        m_left.erase(at);
 }
 
 } // namespace numivo

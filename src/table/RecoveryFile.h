@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLockFile;
 
@@ -32,8 +33,8 @@ int RecoveryWait(qint64 sinceFirstUnwritten);
 QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written);
 TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written = nullptr);
 
-// A table left by a program that did not end normally, locked by this program
-// while the user decides.
+// A table left by a program that did not end normally, held by this program
+// while the user decides: another program starting meanwhile leaves it alone.
 struct LeftTable {
     QString path;
     QDateTime written;
@@ -43,7 +44,7 @@ struct LeftTable {
 class RecoveryFile {
 public:
     explicit RecoveryFile(const QString &folder = DefaultRecoveryFolder());
-    ~RecoveryFile(); // the file stays: only remove() deletes it
+    ~RecoveryFile(); // the file stays: only remove() deletes it; left tables still held are left for a later start
     RecoveryFile(const RecoveryFile &) = delete;
     RecoveryFile &operator=(const RecoveryFile &) = delete;
 
@@ -54,28 +55,42 @@ public:
 
     // Replaces this program's file with `state` in one go. Any failure (a full
     // disk, a read-only folder) is silent and leaves the earlier file whole.
+    // Once it is on disk, the left tables kept by keepLeftTable() are deleted.
     bool write(const TableSnapshot &state, const QDateTime &written = QDateTime::currentDateTimeUtc());
+    // Deletes this program's file and the left tables it keeps.
     void remove();
 
-    // The newest table left by a program that is no longer running, now held
-    // by this program; nullopt when there is none. Files that cannot be read
+    // The newest table left by a program that is no longer running and not
+    // yet taken, now held by this program; nullopt when there is none. Called
+    // again, it gives the next one. Reading needs no room on the disk: on a
+    // full one the tables are still found and held. Files that cannot be read
     // are renamed aside on the way (".ilegivel" added), their new names
     // appended to `setAside`.
     std::optional<LeftTable> takeLeftTable(QStringList *setAside = nullptr);
     // Whether the folder holds any other program's file, left or still in use:
     // a look at the names only, cheap enough for the window's first showing.
     bool hasOtherFiles() const;
-    // Deletes the table taken by takeLeftTable(), once recovered or discarded.
-    void dropLeftTable();
+    // A taken table, discarded: deleted now.
+    void dropLeftTable(const QString &path);
+    // A taken table, recovered: deleted once this program's own copy holds it
+    // (write()) or it is given up (remove()); until then it stays on disk, so
+    // that a crash loses nothing where the copy cannot be written.
+    void keepLeftTable(const QString &path);
+    // A taken table left for a later start.
+    void releaseLeftTable(const QString &path);
 
 private:
+    struct Held;
+    static std::unique_ptr<Held> tryHold(const QString &path);
+    std::vector<std::unique_ptr<Held>>::iterator find(const QString &path);
     bool ownLock();
+    void deleteLeftTable(const QString &path);
+    void deleteKeptLeftTables();
 
     QString m_folder;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
-    QString m_leftPath;
-    std::unique_ptr<QLockFile> m_leftLock;
+    std::vector<std::unique_ptr<Held>> m_left;
 };
 
 } // namespace numivo

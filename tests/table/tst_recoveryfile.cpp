@@ -141,26 +141,109 @@ private slots:
         RecoveryFile second(folder.path());
         QVERIFY(!second.takeLeftTable().has_value());
 
-        first.dropLeftTable();
+        first.dropLeftTable(left->path);
         QVERIFY(!QFile::exists(left->path));
         QVERIFY(!second.takeLeftTable().has_value());
         QCOMPARE(Files(folder.path()), QStringList());
     }
 
-    void theNewestLeftTableComesFirst()
+    // Every left table, newest first, each held while the user decides.
+    void everyLeftTableIsTakenNewestFirst()
     {
         QTemporaryDir folder;
         LeaveTable(folder.path(), SampleState(QStringLiteral("/a.imp")));
-        QTest::qWait(1100); // file times a second apart
+        QTest::qWait(20);
         LeaveTable(folder.path(), SampleState(QStringLiteral("/b.imp")));
         RecoveryFile starting(folder.path());
-        std::optional<LeftTable> left = starting.takeLeftTable();
+        const std::optional<LeftTable> newest = starting.takeLeftTable();
+        QVERIFY(newest.has_value());
+        QCOMPARE(newest->table.fileName, QStringLiteral("/b.imp"));
+        const std::optional<LeftTable> older = starting.takeLeftTable();
+        QVERIFY(older.has_value());
+        QCOMPARE(older->table.fileName, QStringLiteral("/a.imp"));
+        QVERIFY(!starting.takeLeftTable().has_value());
+        // Both still there, and held.
+        QVERIFY(QFile::exists(newest->path));
+        QVERIFY(QFile::exists(older->path));
+        RecoveryFile meanwhile(folder.path());
+        QVERIFY(!meanwhile.takeLeftTable().has_value());
+
+        starting.dropLeftTable(newest->path);
+        QVERIFY(!QFile::exists(newest->path));
+        QVERIFY(QFile::exists(older->path));
+        // Left for a later start.
+        starting.releaseLeftTable(older->path);
+        const std::optional<LeftTable> later = meanwhile.takeLeftTable();
+        QVERIFY(later.has_value());
+        QCOMPARE(later->path, older->path);
+        meanwhile.dropLeftTable(later->path);
+        QCOMPARE(Files(folder.path()), QStringList());
+    }
+
+    // A recovered table stays on disk until this program's own copy holds it.
+    void aRecoveredTableIsKeptUntilTheOwnCopyIsWritten_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("own copy written") << false;
+        QTest::newRow("given up") << true;
+    }
+    void aRecoveredTableIsKeptUntilTheOwnCopyIsWritten()
+    {
+        QFETCH(bool, removed);
+        QTemporaryDir folder;
+        LeaveTable(folder.path(), SampleState());
+        RecoveryFile starting(folder.path());
+        const std::optional<LeftTable> left = starting.takeLeftTable();
         QVERIFY(left.has_value());
-        QCOMPARE(left->table.fileName, QStringLiteral("/b.imp"));
-        starting.dropLeftTable();
-        left = starting.takeLeftTable();
-        QVERIFY(left.has_value());
-        QCOMPARE(left->table.fileName, QStringLiteral("/a.imp"));
+        starting.keepLeftTable(left->path);
+        QVERIFY(QFile::exists(left->path));
+        if (removed) {
+            starting.remove();
+        } else {
+            QVERIFY(starting.write(left->table));
+            QVERIFY(starting.exists());
+        }
+        QVERIFY(!QFile::exists(left->path));
+        QCOMPARE(Files(folder.path()).size(), removed ? 0 : 2); // the own copy and its lock
+    }
+
+    // A full disk: the left tables are read, held and offered all the same,
+    // and one recovered stays on disk while no copy of this program's can be
+    // written.
+    void aFullDiskStillGivesTheLeftTables()
+    {
+        QTemporaryDir folder;
+        LeaveTable(folder.path(), SampleState(QStringLiteral("/a.imp")));
+        QTest::qWait(20);
+        LeaveTable(folder.path(), SampleState(QStringLiteral("/b.imp")));
+        const QStringList before = Files(folder.path());
+        const int status = InChild([&] {
+            const rlimit full{0, RLIM_INFINITY}; // no file can grow by a byte
+            if (setrlimit(RLIMIT_FSIZE, &full) != 0)
+                return 1;
+            RecoveryFile starting(folder.path());
+            const std::optional<LeftTable> newest = starting.takeLeftTable();
+            if (!newest || newest->table != SampleState(QStringLiteral("/b.imp")))
+                return 2;
+            const std::optional<LeftTable> older = starting.takeLeftTable();
+            if (!older || older->table != SampleState(QStringLiteral("/a.imp")))
+                return 3;
+            // Held: another program starting meanwhile leaves them alone.
+            RecoveryFile meanwhile(folder.path());
+            if (meanwhile.takeLeftTable())
+                return 4;
+            starting.keepLeftTable(newest->path);
+            if (starting.write(newest->table))
+                return 5;
+            if (!QFile::exists(newest->path))
+                return 6;
+            return 0; // ends as a crash would, without removing anything
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(Files(folder.path()), before);
+        RecoveryFile later(folder.path());
+        QVERIFY(later.takeLeftTable().has_value());
+        QVERIFY(later.takeLeftTable().has_value());
     }
 
     void aNormalEndRemovesTheLockAndTheRemovedFile()

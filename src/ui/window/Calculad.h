@@ -30,6 +30,7 @@ class TDataGrid;
 namespace numivo {
 class TableHistory;
 class RecoveryFile;
+struct LeftTable;
 class SpeedButton;
 class Bevel;
 class RoundSquare;
@@ -226,8 +227,10 @@ public:
     // The recovery file follows the table: written while it has unsaved changes, removed otherwise.
     void WriteRecovery();
     void RemoveRecovery();
-    // At start, once the window is up: a table left by a program that did not end normally.
+    // At start, once the window is up: the tables left by programs that did not end normally.
     void OfferRecovery();
+    // One of them, `more` still to come after it.
+    void OfferLeftTable(const numivo::LeftTable &left, int more);
     // The desktop session is ending: false when the user chose to stay.
     bool SessionMayEnd(bool mayAsk);
     void CommitDataRequest(QSessionManager &manager);

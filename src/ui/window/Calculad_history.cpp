@@ -176,7 +176,9 @@ void TForm1::RemoveRecovery()
 void TForm1::OfferRecovery()
 {
     QStringList setAside;
-    const std::optional<LeftTable> left = m_recovery->takeLeftTable(&setAside);
+    std::vector<LeftTable> left;
+    while (std::optional<LeftTable> table = m_recovery->takeLeftTable(&setAside))
+        left.push_back(std::move(*table));
     if (!setAside.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, ApplicationTitle,
                         QStringLiteral("Uma tabela por recuperar não pôde ser lida. O ficheiro foi posto de parte:\n%1")
@@ -185,27 +187,55 @@ void TForm1::OfferRecovery()
         box.setObjectName(QStringLiteral("RecoverySetAside"));
         box.exec();
     }
-    if (!left)
-        return;
-    QMessageBox box(QMessageBox::Question, ApplicationTitle, QStringLiteral("Recuperar a tabela que não foi gravada?"),
+    // Newest first, each on its own.
+    for (size_t i = 0; i < left.size(); ++i)
+        OfferLeftTable(left[i], int(left.size() - 1 - i));
+}
+
+void TForm1::OfferLeftTable(const LeftTable &left, int more)
+{
+    // A table recovered a moment ago is the one that would be replaced.
+    const bool replacing = History->hasUnsavedChanges();
+    QMessageBox box(QMessageBox::Question, ApplicationTitle,
+                    replacing ? QStringLiteral("Recuperar outra tabela que não foi gravada?")
+                              : QStringLiteral("Recuperar a tabela que não foi gravada?"),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("RecoveryQuestion"));
-    const QDateTime written = left->written.toLocalTime();
+    const QDateTime written = left.written.toLocalTime();
     QString about = QStringLiteral("A Numivo não terminou normalmente. A tabela foi copiada em %1 às %2.")
                         .arg(written.toString(QStringLiteral("dd/MM/yyyy")), written.toString(QStringLiteral("HH:mm:ss")));
-    if (!left->table.fileName.isEmpty())
-        about += QStringLiteral("\nVinha do ficheiro %1.").arg(QFileInfo(left->table.fileName).fileName());
+    if (!left.table.fileName.isEmpty())
+        about += QStringLiteral("\nVinha do ficheiro %1.").arg(QFileInfo(left.table.fileName).fileName());
+    if (replacing)
+        about += QStringLiteral("\nRecuperá-la substitui a tabela que está na janela, que antes pode gravar.");
+    if (more == 1)
+        about += QStringLiteral("\nHá mais uma tabela por recuperar, que é oferecida a seguir.");
+    else if (more > 1)
+        about += QStringLiteral("\nHá mais %1 tabelas por recuperar, que são oferecidas a seguir, "
+                                "da mais recente para a mais antiga.")
+                     .arg(more);
     box.setInformativeText(about);
     QPushButton *recover = box.addButton(QStringLiteral("Recuperar"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     box.exec();
-    if (box.clickedButton() == recover) {
-        Grfica1Click();
-        History->restore(QStringLiteral("recuperação"), left->table);
-        ShowFileCaption();
-        // This program's own copy first, then the old one goes.
-        WriteRecovery();
+    if (box.clickedButton() != recover) {
+        m_recovery->dropLeftTable(left.path);
+        return;
     }
-    m_recovery->dropLeftTable();
+    if (replacing) {
+        if (!AskToSaveChanges(QStringLiteral("recuperar outra tabela"))) {
+            // Neither recovered nor discarded: a later start offers it again.
+            m_recovery->releaseLeftTable(left.path);
+            return;
+        }
+        // Saved or given up: the copy of the table it replaces goes.
+        RemoveRecovery();
+    }
+    Grfica1Click();
+    History->restore(QStringLiteral("recuperação"), left.table);
+    ShowFileCaption();
+    // Deleted once this program's own copy holds the table.
+    m_recovery->keepLeftTable(left.path);
+    WriteRecovery();
 }

@@ -2,6 +2,7 @@
 // and the next start offers it and brings it back exactly.
 #include "../GridTyping.h"
 #include "../SaveQuestion.h"
+#include "core/Errors.h"
 #include "table/CsvFile.h"
 #include "table/RecoveryFile.h"
 #include "table/TableCommands.h"
@@ -31,25 +32,42 @@ QStringList RecoveryFiles()
     return QDir(RecoveryFolder()).entryList({QStringLiteral("tabela-*.json")}, QDir::Files);
 }
 
-// What the child types, and so the table it leaves behind.
-const QString ChildTyping = QStringLiteral("12\n3,5\n-7\n");
-
-numivo::DataTable &ChildTable()
+// A copy in the folder, by its name; an empty table when it cannot be read.
+numivo::TableSnapshot ReadCopy(const QString &name)
 {
-    static numivo::DataTable table;
+    QFile file(RecoveryFolder() + u'/' + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    try {
+        return numivo::DecodeRecoveryFile(file.readAll());
+    } catch (const numivo::FileError &) {
+        return {};
+    }
+}
+
+// What the child types, and so the table it leaves behind, with the title
+// it gives column 1.
+const QString ChildTyping = QStringLiteral("12\n3,5\n-7\n");
+const QString ChildTitle = QStringLiteral("Idades");
+
+QVector<QString> ChildCells(const QString &title = ChildTitle)
+{
+    numivo::DataTable table;
     table.writeHeadings();
     table.setCell(2, 1, QStringLiteral("12"));
     table.setCell(2, 2, QStringLiteral("3,5"));
     table.setCell(2, 3, QStringLiteral("-7"));
-    table.setCell(1, 0, QStringLiteral("Idades"));
-    return table;
+    table.setCell(1, 0, title);
+    return table.cells();
 }
 
 // The child program: types into its table, says "ready" once its recovery
 // file is written, and waits to be killed.
 int RunChild(int argc, char **argv)
 {
+    const QString title = qEnvironmentVariable(ChildVariable);
     QApplication app(argc, argv);
+    const qsizetype before = RecoveryFiles().size();
     TForm1 window;
     window.show();
     window.activateWindow();
@@ -58,13 +76,13 @@ int RunChild(int argc, char **argv)
     window.Grfica1Click();
     ClickCell(window.Grid, 2, 1);
     TypeText(ChildTyping);
-    window.History->record(QStringLiteral("títulos das colunas"), [&window] {
-        numivo::SetTitles(window.table, {QStringLiteral("Idades"), QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")});
+    window.History->record(QStringLiteral("títulos das colunas"), [&window, &title] {
+        numivo::SetTitles(window.table, {title, QStringLiteral("Coluna 2"), QStringLiteral("Coluna 3")});
     });
-    if (window.table.cells() != ChildTable().cells())
+    if (window.table.cells() != ChildCells(title))
         return 4;
     // Written off the typing, a while later.
-    if (!QTest::qWaitFor([] { return !RecoveryFiles().isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([before] { return RecoveryFiles().size() > before; }, 5000))
         return 5;
     std::printf("ready\n");
     std::fflush(stdout);
@@ -74,10 +92,10 @@ int RunChild(int argc, char **argv)
 // A child program typing into its table, up to the point where its table is on disk.
 struct Child {
     QProcess process;
-    bool start()
+    bool start(const QString &title = ChildTitle)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(ChildVariable), title);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), {});
@@ -101,10 +119,10 @@ struct Child {
 };
 
 // A child killed once its table is on disk.
-bool LeaveAKilledTable()
+bool LeaveAKilledTable(const QString &title = ChildTitle)
 {
     Child child;
-    if (!child.start())
+    if (!child.start(title))
         return false;
     child.kill();
     return true;
@@ -124,6 +142,17 @@ private:
     {
         AnswerNextBox(offer, answer);
         return fixture.open() && QTest::qWaitFor([&offer] { return offer.seen; });
+    }
+    // Answers the boxes as they come, recording each and its informative text.
+    template <typename Seen>
+    static void AnswerInTurn(const std::shared_ptr<Seen> &seen, const QStringList &answers, int i)
+    {
+        AnswerNextBox(seen->boxes[size_t(i)], answers[i], [seen, answers, i] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                seen->details << box->informativeText();
+            if (i + 1 < answers.size())
+                AnswerInTurn(seen, answers, i + 1);
+        });
     }
     // Active again once a box has gone, for the keys that follow.
     bool activate()
@@ -153,7 +182,7 @@ private slots:
         QCOMPARE(offer.title, QStringLiteral("Calculadora"));
         QCOMPARE(offer.text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
         QCOMPARE(offer.buttons, 2);
-        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(form->table.cells(), ChildCells());
         QVERIFY(form->History->hasUnsavedChanges());
         QCOMPARE(int(form->GraphicMode), 1);
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0"));
@@ -179,9 +208,9 @@ private slots:
         QVERIFY(LeaveAKilledTable());
         SeenBox offer;
         QVERIFY(openAnswering(offer, QStringLiteral("Recuperar")));
-        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(form->table.cells(), ChildCells());
         QCOMPARE(RecoveryFiles().size(), 1);
-        const QString copy = RecoveryFolder() + u'/' + RecoveryFiles().first();
+        const QString copy = RecoveryFiles().first();
 
         QVERIFY(activate());
         QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -191,9 +220,7 @@ private slots:
         QTest::qWait(form->RecoveryDelay + 300);
         QTRY_VERIFY(!form->RecoveryTimer->isActive());
         QCOMPARE(RecoveryFiles().size(), 1);
-        QFile kept(copy);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(numivo::DecodeRecoveryFile(kept.readAll()).cells, ChildTable().cells());
+        QCOMPARE(ReadCopy(copy).cells, ChildCells());
 
         // Closing asks, and "Cancelar" keeps everything.
         SeenBox question;
@@ -203,7 +230,7 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(activate());
         QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(form->table.cells(), ChildCells());
 
         // Discarded on purpose at the end: nothing is left.
         SeenBox leaving;
@@ -225,7 +252,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(offer.seen);
-        QCOMPARE(form->table.cells(), ChildTable().cells());
+        QCOMPARE(form->table.cells(), ChildCells());
         QCOMPARE(int(form->GraphicMode), 1);
     }
 
@@ -242,6 +269,122 @@ private slots:
         QVERIFY(fixture.open());
         QTest::qWait(100);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Two programs killed with unsaved tables: the next start offers both,
+    // the newer first, each recovered or discarded on its own. Recovering the
+    // second replaces the first, which it asks to save first.
+    void everyLeftTableIsOfferedNewestFirst_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // to each box as it comes
+        QTest::addColumn<QString>("table");       // the title the window then shows
+        QTest::addColumn<bool>("olderLeft");      // the older table is still there for a later start
+        QTest::newRow("both discarded") << QStringList{"Descartar", "Descartar"} << "Coluna 1" << false;
+        QTest::newRow("newer recovered") << QStringList{"Recuperar", "Descartar"} << "Turma B" << false;
+        QTest::newRow("older recovered") << QStringList{"Descartar", "Recuperar"} << "Turma A" << false;
+        QTest::newRow("both, the newer not saved")
+            << QStringList{"Recuperar", "Recuperar", "Não gravar"} << "Turma A" << false;
+        QTest::newRow("both, the older left for later")
+            << QStringList{"Recuperar", "Recuperar", "Cancelar"} << "Turma B" << true;
+    }
+    void everyLeftTableIsOfferedNewestFirst()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, table);
+        QFETCH(bool, olderLeft);
+        {
+            // Both running at once, so neither is offered the other's table.
+            Child a, b;
+            QVERIFY(a.start(QStringLiteral("Turma A")));
+            QVERIFY(b.start(QStringLiteral("Turma B")));
+            a.kill();
+            b.kill();
+        }
+        const QStringList left = RecoveryFiles();
+        QCOMPARE(left.size(), 2);
+
+        // Shared with the answers still waiting, should the test end before them.
+        struct Seen {
+            std::vector<SeenBox> boxes;
+            QStringList details;
+        };
+        const auto seen = std::make_shared<Seen>();
+        seen->boxes.resize(size_t(answers.size()));
+        const std::vector<SeenBox> &boxes = seen->boxes;
+        const QStringList &details = seen->details;
+        AnswerInTurn(seen, answers, 0);
+        QVERIFY(fixture.open());
+        QTRY_VERIFY(boxes.back().seen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(boxes[0].text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
+        QVERIFY2(details[0].contains(QStringLiteral("Há mais uma tabela por recuperar")), qPrintable(details[0]));
+        const bool replacing = answers[0] == QLatin1String("Recuperar");
+        QCOMPARE(boxes[1].text, replacing ? QStringLiteral("Recuperar outra tabela que não foi gravada?")
+                                          : QStringLiteral("Recuperar a tabela que não foi gravada?"));
+        QCOMPARE(boxes[1].buttons, 2);
+        QVERIFY(!details[1].contains(QStringLiteral("Há mais")));
+        if (answers.size() > 2)
+            QCOMPARE(boxes[2].text, QStringLiteral("A tabela tem alterações que não foram gravadas. "
+                                                   "Gravar antes de recuperar outra tabela?"));
+
+        QCOMPARE(form->table.cell(1, 0), table);
+        const bool recovered = table != QLatin1String("Coluna 1");
+        QCOMPARE(form->History->hasUnsavedChanges(), recovered);
+        if (recovered)
+            QCOMPARE(form->table.cells(), ChildCells(table));
+        // The window's own copy, when it holds a table, and the older one left for later.
+        const QStringList now = RecoveryFiles();
+        QCOMPARE(now.size(), int(recovered) + int(olderLeft));
+        QStringList stillLeft;
+        for (const QString &name : left)
+            if (now.contains(name))
+                stillLeft << name;
+        QCOMPARE(stillLeft.size(), int(olderLeft));
+        if (olderLeft)
+            QCOMPARE(ReadCopy(stillLeft.first()).cells, ChildCells(QStringLiteral("Turma A")));
+        if (answers.size() > 2 && answers[2] == QLatin1String("Não gravar")) {
+            // The newer one is still in the history.
+            form->Anular1->trigger();
+            QCOMPARE(form->table.cell(1, 0), QStringLiteral("Turma B"));
+        }
+        fixture.close();
+
+        if (olderLeft) {
+            SeenBox later;
+            QVERIFY(openAnswering(later, QStringLiteral("Recuperar")));
+            QCOMPARE(later.text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
+            QCOMPARE(form->table.cells(), ChildCells(QStringLiteral("Turma A")));
+        }
+    }
+
+    // A data folder that is full: the left table is offered all the same;
+    // recovered, it stays on disk while no copy of the window's own can be
+    // written, and goes once one is.
+    void aFullDataFolderStillOffersTheTable()
+    {
+        QVERIFY(LeaveAKilledTable());
+        const QString left = RecoveryFolder() + u'/' + RecoveryFiles().first();
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{0, before.rlim_max};
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        SeenBox offer;
+        const bool opened = openAnswering(offer, QStringLiteral("Recuperar"));
+        QTest::qWait(form ? form->RecoveryDelay + 200 : 0);
+        const QStringList whileFull = RecoveryFiles();
+        setrlimit(RLIMIT_FSIZE, &before);
+        QVERIFY(opened);
+        QCOMPARE(offer.text, QStringLiteral("Recuperar a tabela que não foi gravada?"));
+        QCOMPARE(form->table.cells(), ChildCells());
+        QCOMPARE(whileFull, QStringList{QFileInfo(left).fileName()});
+
+        // Room again: the next change writes the window's own copy.
+        form->History->typeCell(3, 3, QStringLiteral("5"));
+        form->History->endTyping();
+        QTRY_VERIFY(!QFile::exists(left));
+        QCOMPARE(RecoveryFiles().size(), 1);
+        QCOMPARE(ReadCopy(RecoveryFiles().first()).cells, form->table.cells());
     }
 
     void aRunningProgramsTableIsLeftToIt()
