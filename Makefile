@@ -17,6 +17,8 @@ all: build
 
 # Installs only what is missing; asks for nothing when everything is there.
 # Waits for another package manager run to end rather than failing on its lock.
+# Gnumeric, which the tests open exported files with, is unpacked into
+# .clients/ instead of installed (tests/clients/fetch.sh says why).
 deps:
 	@missing=$$(for p in $(PACKAGES) $(TEST_PACKAGES); do \
 	    dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
@@ -34,6 +36,7 @@ deps:
 	@# Orca speaks Portuguese, as a learner hears it, in the pt_PT locale.
 	@locale -a 2>/dev/null | grep -qix 'pt_PT.utf8' || $(SUDO) localedef -i pt_PT -f UTF-8 pt_PT.UTF-8 \
 	  || echo "Could not make the pt_PT.UTF-8 locale: Orca's tests speak English"
+	@tests/clients/fetch.sh $(CURDIR)/.clients/gnumeric "$(SUDO)"
 
 build: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release

@@ -1,6 +1,6 @@
 // The CSV reader on any bytes: it refuses with a message of its own or gives
 // the normal table, every cell of which the data file can hold, and which
-// exports and imports back unchanged. Input starting with byte 1 draws a
+// exports (split by ";" or by tabs) and imports back unchanged. Input starting with byte 1 draws a
 // table instead, which must survive the same trip unless a cell holds what
 // the data file cannot.
 #include "FuzzCheck.h"
@@ -16,11 +16,11 @@ using namespace numivo;
 
 namespace {
 
-void CheckRoundTrip(const DataTable &grid)
+void CheckRoundTrip(const DataTable &grid, QByteArray (*encode)(const DataTable &))
 {
     QByteArray exported;
     try {
-        exported = EncodeCsv(grid);
+        exported = encode(grid);
     } catch (const FileError &error) {
         bool lineBreak = false;
         for (const QString &cell : grid.cells())
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const std::string title = input.ConsumeRandomLengthString(MaxTitleLength);
             grid.setCell(c, 0, QString::fromLatin1(title.data(), qsizetype(title.size())));
         }
-        CheckRoundTrip(grid);
+        CheckRoundTrip(grid, EncodeCsv);
+        CheckRoundTrip(grid, EncodeTabText);
         return 0;
     }
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -82,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(contents.cells[c * DefaultRows].size() <= MaxTitleLength, contents.cells[c * DefaultRows]);
     DataTable grid;
     grid.assign(contents.columns, contents.rows, contents.cells);
-    CheckRoundTrip(grid);
+    CheckRoundTrip(grid, EncodeCsv);
+    CheckRoundTrip(grid, EncodeTabText);
     return 0;
 }

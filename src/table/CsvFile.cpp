@@ -142,13 +142,12 @@ Layout FindLayout(QString &text)
     return layout;
 }
 
-// A quoted field is text as written, unless it holds the separator (a
+// A quoted field is text as written, unless it holds the separator "," (a
 // number with thousands separators is quoted in a file split by ","), or
-// the file quotes its numbers.
+// the file quotes its numbers. Tabs and ";" are never part of a number.
 bool MayBeNumber(const DelimitedField &field, const Layout &layout)
 {
-    return !field.quoted || layout.quotesNumbers
-        || (!layout.separator.isNull() && field.text.contains(layout.separator));
+    return !field.quoted || layout.quotesNumbers || (layout.separator == u',' && field.text.contains(u','));
 }
 
 // Decided for the whole file. Split by ",", a file quotes its numbers
@@ -186,9 +185,11 @@ bool StartsLikeFormula(const QString &text)
     return i < text.size() && QStringView(u"=+-@\u2212\uFF1D\uFF0B\uFF0D\uFF20").contains(text[i]);
 }
 
+// Also taken away before another apostrophe, which the export adds where a
+// reader would take the first one away (Gnumeric takes it from any text).
 QString WithoutFormulaGuard(const QString &text)
 {
-    return text.startsWith(u'\'') && StartsLikeFormula(text) ? text.mid(1) : text;
+    return text.startsWith(u'\'') && (StartsLikeFormula(text) || text.startsWith(u"''")) ? text.mid(1) : text;
 }
 
 QString CellText(const DelimitedField &field, const Layout &layout)
@@ -343,12 +344,14 @@ bool Changes(const QString &cell, DecimalMark mark)
 // line ends, and texts that a reader would take for a number in another form
 // ("1.5" typed into a cell stays "1.5"). Titles that are numbers are quoted so
 // that the titles line reads as titles.
-QString Field(const QString &text, bool title)
+QString Field(const QString &text, bool title, QChar separator)
 {
     // Numbers in the table's own form ("-3", "+7") read back as numbers.
-    const QString cell = StartsLikeFormula(text) && ToTableNumber(text, DecimalMark::Comma) != text
-        ? u'\'' + text
-        : text;
+    // Gnumeric, which reads the tab-separated text, shows a first apostrophe
+    // as the mark of a text, so one more keeps it there.
+    const bool guard = (StartsLikeFormula(text) && ToTableNumber(text, DecimalMark::Comma) != text)
+        || text.startsWith(separator == u'\t' ? u"'" : u"''");
+    const QString cell = guard ? u'\'' + text : text;
     static const QString Special = QStringLiteral(";\"\t\r\n");
     bool quote = std::any_of(cell.begin(), cell.end(), [](QChar ch) { return Special.contains(ch); })
         || DecimalMarkOf(cell) == DecimalMark::Point || Changes(cell, DecimalMark::Comma)
@@ -371,7 +374,9 @@ QString CellName(int column, int row)
 
 } // namespace
 
-QByteArray EncodeCsv(const DataTable &grid)
+namespace {
+
+QByteArray Encode(const DataTable &grid, QChar separator)
 {
     int last = 0;
     for (int r = 1; r <= DataRows; ++r)
@@ -391,17 +396,34 @@ QByteArray EncodeCsv(const DataTable &grid)
                 throw FileError(QStringLiteral("%1 tem o carácter nulo, que um ficheiro de texto não leva")
                                     .arg(CellName(c, r)));
             if (c > 1)
-                text += u';';
-            text += Field(cell, r == 0);
+                text += separator;
+            text += Field(cell, r == 0, separator);
         }
         text += QStringLiteral("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
+} // namespace
+
+QByteArray EncodeCsv(const DataTable &grid)
+{
+    return Encode(grid, u';');
+}
+
+QByteArray EncodeTabText(const DataTable &grid)
+{
+    return Encode(grid, u'\t');
+}
+
 void ExportCsvFile(const DataTable &grid, const QString &path)
 {
     WriteWholeFile(path, EncodeCsv(grid));
+}
+
+void ExportTabTextFile(const DataTable &grid, const QString &path)
+{
+    WriteWholeFile(path, EncodeTabText(grid));
 }
 
 DataFileContents DecodeCsv(const QByteArray &bytes)

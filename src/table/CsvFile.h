@@ -1,7 +1,7 @@
 #pragma once
-// Tables in and out of spreadsheets as CSV files. Written with ";" and decimal
-// commas in UTF-8 with a byte-order mark, as spreadsheets in Portugal read
-// them; read with ";", "," or tab, quoted fields, UTF-8, UTF-16 or
+// Tables in and out of spreadsheets as CSV files. Written with ";" (or tabs)
+// and decimal commas in UTF-8 with a byte-order mark, as spreadsheets in
+// Portugal read them; read with ";", "," or tab, quoted fields, UTF-8, UTF-16 or
 // Windows-1252, and a first row of titles when it is not all numbers.
 #include "table/DataFile.h"
 
@@ -14,8 +14,13 @@ inline constexpr qint64 MaxCsvFileBytes = 1024 * 1024;
 // of the three columns. Throws FileError naming a cell that holds a line break
 // or a NUL.
 QByteArray EncodeCsv(const DataTable &grid);
+// The same with tabs between the fields, which every spreadsheet's text
+// reader splits (Gnumeric's splits "," or tab only) and a text editor shows
+// in columns.
+QByteArray EncodeTabText(const DataTable &grid);
 // Through a temporary file, as the data file is written.
 void ExportCsvFile(const DataTable &grid, const QString &path);
+void ExportTabTextFile(const DataTable &grid, const QString &path);
 
 // The whole normal table (4 columns, 201 rows, headings included), read and
 // checked in full; throws FileError starting with "O ficheiro" that names the

@@ -324,6 +324,32 @@ private slots:
         QCOMPARE(file.readAll(), expected);
     }
 
+    // The same with tabs, for Gnumeric (which splits "," or tab only) and text
+    // editors; a first apostrophe doubled, as Gnumeric takes one away.
+    void exportsTabText()
+    {
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        grid.setCell(2, 200, QString());
+        grid.setCell(1, 5, QStringLiteral("Silva; Ana"));
+        grid.setCell(2, 5, QStringLiteral("a\tb"));
+        grid.setCell(3, 5, QStringLiteral("'citação'"));
+        grid.setCell(1, 6, QStringLiteral("=SOMA(A1)"));
+        grid.setCell(2, 6, QStringLiteral("''x"));
+        QCOMPARE(EncodeTabText(grid), QByteArray("\xEF\xBB\xBF"
+                                                 "Coluna 1\tColuna 2\tColuna 3\r\n"
+                                                 "1,5\t10\t1E3\r\n"
+                                                 "2\tabc\t\r\n"
+                                                 "-3\t \t7\r\n"
+                                                 "\t\t\r\n"
+                                                 "\"Silva; Ana\"\t\"a\tb\"\t''cita\xC3\xA7\xC3\xA3o'\r\n"
+                                                 "'=SOMA(A1)\t'''x\t\r\n"));
+        // In the ";" file a first apostrophe is doubled only where the
+        // import would take it away.
+        QVERIFY(EncodeCsv(grid).endsWith("'=SOMA(A1);'''x;\r\n"));
+        QVERIFY(EncodeCsv(grid).contains(";'citação'\r\n"));
+    }
+
     // A cell a spreadsheet would run as a formula goes out as text, after an
     // apostrophe; numbers with a sign stay numbers.
     void exportKeepsFormulasText()
@@ -422,6 +448,11 @@ private slots:
             << QStringList{"=título", "'=x", "@"}
             << QList<QStringList>{{"=SOMA(A1:A3)", "+A1", "-abc"}, {"@SUM(1)", "'=1+1", "''-x"},
                                   {"'abc", "'", "-3"}, {"+7", "=", "==1"}};
+        QTest::newRow("apostrophes first") << QStringList{"'Nota'", "''", "'''x"}
+                                           << QList<QStringList>{{"'citação'", "''abc", "'"}, {"' ", "''-3", "a'"}};
+        // Found by fuzz_csv: blanks around a number in a cell, kept.
+        QTest::newRow("blanks around numbers") << QStringList{"\t1", "", ""}
+                                               << QList<QStringList>{{"\t\t9\t", " 7", "\u00A012"}, {"3 ", "\t-3", "\t"}};
         QTest::newRow("formulas after blanks")
             << QStringList{" =x", "", ""}
             << QList<QStringList>{{" =1+1", "\t@SUM(1)", " -3"}, {"' =1", "\u00A0+2", "-3 "}, {" '=1", "' -3", "'"}};
@@ -441,21 +472,24 @@ private slots:
             for (int c = 0; c < rows[r].size(); ++c)
                 grid.setCell(c + 1, r + 1, rows[r][c]);
         grid.setCell(2, 200, QStringLiteral("último"));
-        DataFileContents back;
-        try {
-            back = DecodeCsv(EncodeCsv(grid));
-        } catch (const FileError &error) {
-            QFAIL(qPrintable(error.message()));
+        // Both forms: ";" and tab-separated.
+        for (const QByteArray &exported : {EncodeCsv(grid), EncodeTabText(grid)}) {
+            DataFileContents back;
+            try {
+                back = DecodeCsv(exported);
+            } catch (const FileError &error) {
+                QFAIL(qPrintable(error.message()));
+            }
+            DataTable again;
+            again.assign(back.columns, back.rows, back.cells);
+            for (int c = 0; c < DefaultColumns; ++c)
+                for (int r = 0; r < DefaultRows; ++r)
+                    QVERIFY2(again.cell(c, r) == grid.cell(c, r),
+                             qPrintable(QStringLiteral("(%1, %2): [%3] instead of [%4] in\n%5")
+                                            .arg(c)
+                                            .arg(r)
+                                            .arg(again.cell(c, r), grid.cell(c, r), QString::fromUtf8(exported))));
         }
-        DataTable again;
-        again.assign(back.columns, back.rows, back.cells);
-        for (int c = 0; c < DefaultColumns; ++c)
-            for (int r = 0; r < DefaultRows; ++r)
-                QVERIFY2(again.cell(c, r) == grid.cell(c, r),
-                         qPrintable(QStringLiteral("(%1, %2): [%3] instead of [%4]")
-                                        .arg(c)
-                                        .arg(r)
-                                        .arg(again.cell(c, r), grid.cell(c, r))));
     }
 
     // What comes in is what the statistics read: numbers in the table's form.

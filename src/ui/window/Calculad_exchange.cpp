@@ -6,6 +6,7 @@
 #include "table/CsvFile.h"
 #include "table/DataFile.h"
 #include "table/PasteBlock.h"
+#include "table/TableExport.h"
 #include "table/TableHistory.h"
 #include "ui/platform/FileIcons.h"
 #include "ui/widgets/Grid.h"
@@ -42,12 +43,37 @@ QFileDialog *NewExchangeDialog(QWidget *parent, ExchangeFile kind, const QString
         // Spreadsheets also save tab-separated text as .txt.
         dialog->setNameFilters({QStringLiteral("CSV (*.csv *.txt)"), QStringLiteral("Todos os ficheiros (*)")});
         break;
-    case ExchangeFile::ExportCsv:
+    case ExchangeFile::ExportCsv: {
         dialog->setWindowTitle(QStringLiteral("Exportar CSV"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilter(QStringLiteral("CSV (*.csv)"));
-        dialog->setDefaultSuffix(QStringLiteral("csv"));
+        // The type list chooses the form; a name typed without extension
+        // takes the type's.
+        struct Type {
+            QString filter, suffix;
+            ExportForm form;
+        };
+        const QVector<Type> types = {
+            {QStringLiteral("CSV para folhas de cálculo em português (*.csv)"), QStringLiteral("csv"), ExportForm::Csv},
+            {QStringLiteral("Texto separado por tabulações (*.tsv *.txt)"), QStringLiteral("tsv"), ExportForm::TabText},
+        };
+        QStringList filters;
+        for (const Type &type : types)
+            filters << type.filter;
+        dialog->setNameFilters(filters);
+        dialog->setDefaultSuffix(types.first().suffix);
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, types](const QString &filter) {
+            for (const Type &type : types)
+                if (type.filter == filter)
+                    dialog->setDefaultSuffix(type.suffix);
+        });
+        if (!lastName.isEmpty())
+            for (const Type &type : types)
+                if (type.form == ExportFormOf(lastName)) {
+                    dialog->selectNameFilter(type.filter);
+                    dialog->setDefaultSuffix(type.suffix);
+                }
         break;
+    }
     case ExchangeFile::Chart:
         dialog->setWindowTitle(QStringLiteral("Gravar gráfico como"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -269,7 +295,7 @@ void TForm1::ExportarCSV1Click()
     if (name.isEmpty())
         return;
     CsvExportFileName = name;
-    ExportCsvFile(table, name);
+    ExportTableFile(table, name);
 }
 
 void TForm1::Gravargrficocomo1Click()

@@ -331,6 +331,42 @@ private slots:
         QCOMPARE(form->table.cells(), before);
     }
 
+    // The export dialog's type list chooses the form; a name typed without
+    // extension takes the type's, and the next export offers it first.
+    void exportTypeListChoosesTheForm()
+    {
+        QStringList filters;
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            filters = dialog->nameFilters();
+            const QString tabs = filters.value(1);
+            dialog->selectNameFilter(tabs);
+            emit dialog->filterSelected(tabs);
+            dialog->selectFile(path(QStringLiteral("turma")));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        const QString chosen = defaultChooser(form.get(), ExchangeFile::ExportCsv, QString());
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("turma.tsv"));
+        QCOMPARE(filters, (QStringList{QStringLiteral("CSV para folhas de cálculo em português (*.csv)"),
+                                       QStringLiteral("Texto separado por tabulações (*.tsv *.txt)")}));
+        QString offered;
+        WhenModal([&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                offered = dialog->selectedNameFilter();
+                dialog->reject();
+            }
+        });
+        QCOMPARE(defaultChooser(form.get(), ExchangeFile::ExportCsv, chosen), QString());
+        QCOMPARE(offered, filters.value(1));
+
+        form->table.setCell(1, 1, QStringLiteral("1,5"));
+        chosenPath = chosen;
+        form->ExportarCSV1->trigger();
+        QCOMPARE(ReadAll(chosen), QByteArray("\xEF\xBB\xBF" "Coluna 1\tColuna 2\tColuna 3\r\n1,5\t\t\r\n"));
+    }
+
     void chartSavedAsPngAndSvg()
     {
         // Empty picture: nothing to save.

@@ -1,0 +1,19 @@
+#pragma once
+// "Exportar": the table in the form its file name asks for.
+#include "table/DataTable.h"
+#include <QString>
+
+namespace numivo {
+
+enum class ExportForm {
+    Csv,     // ";" and decimal commas, for spreadsheets in Portugal
+    TabText, // tab-separated UTF-8 text (".tsv", ".txt")
+};
+
+// By the name's extension; anything else is the Portuguese CSV.
+ExportForm ExportFormOf(const QString &path);
+
+// Writes through a temporary file; throws FileError as the writers do.
+void ExportTableFile(const DataTable &grid, const QString &path);
+
+} // namespace numivo
