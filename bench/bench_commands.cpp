@@ -5,7 +5,6 @@
 // compare between runs.
 #include "charts/BarChart.h"
 #include "charts/BoxPlot.h"
-#include "charts/ChartFrame.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/Ogive.h"
@@ -309,23 +308,18 @@ void PieChartWeighted(benchmark::State &state)
     ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, true, false}, ChartSize, q, q); });
 }
 
-// A first drawing, each run on a thread of its own (its start is not timed).
-// "Cold": nothing of the chart fonts is loaded on the thread (Qt keeps font
-// engines and glyphs per thread) and the canvas's store of drawn labels is
-// empty, as for the first chart after Numivo starts; what the process keeps
-// stays warm after the first run (fontconfig's font list and rules, the mapped
-// font sizes), as a started program has it. "Prepared": the same, after
-// PrepareChartFonts() on that thread (not timed), as the first chart once the
-// fonts have been prepared at an idle moment; the labels are still new.
+// A first drawing, each run on a thread of its own (its start is not timed),
+// as for the first chart after Numivo starts: the thread's carried faces are
+// not loaded yet (FreeType faces and glyphs are kept per thread) and nothing
+// of its labels is drawn; what the process keeps stays warm after the first
+// run (the faces' data, compiled into the program), as a started program has it.
 template <typename Chart>
-void FirstDrawing(benchmark::State &state, Chart chart, bool prepared = false)
+void FirstDrawing(benchmark::State &state, Chart chart)
 {
     for (auto _ : state) {
         double seconds = 0;
-        std::thread([&seconds, &chart, prepared] {
+        std::thread([&seconds, &chart] {
             Quiet quiet;
-            if (prepared)
-                PrepareChartFonts();
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(chart(quiet).picture);
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -354,32 +348,6 @@ void BarChartCold(benchmark::State &state) { FirstDrawing(state, BarChartFirst);
 void HistogramCold(benchmark::State &state) { FirstDrawing(state, HistogramFirst); }
 void LineChartCold(benchmark::State &state) { FirstDrawing(state, LineChartFirst); }
 void ScatterCold(benchmark::State &state) { FirstDrawing(state, ScatterFirst); }
-void BoxPlotPrepared(benchmark::State &state) { FirstDrawing(state, BoxPlotFirst, true); }
-void PieChartPrepared(benchmark::State &state) { FirstDrawing(state, PieChartFirst, true); }
-void RegressionPrepared(benchmark::State &state) { FirstDrawing(state, RegressionFirst, true); }
-void BarChartPrepared(benchmark::State &state) { FirstDrawing(state, BarChartFirst, true); }
-void HistogramPrepared(benchmark::State &state) { FirstDrawing(state, HistogramFirst, true); }
-void LineChartPrepared(benchmark::State &state) { FirstDrawing(state, LineChartFirst, true); }
-void ScatterPrepared(benchmark::State &state) { FirstDrawing(state, ScatterFirst, true); }
-
-// Each prepared run first spends far longer than it times: a fixed count of
-// runs keeps the benchmark short.
-constexpr int PreparedRuns = 30;
-
-// What the preparation itself costs, on a fresh thread each time.
-void ChartFontsPreparation(benchmark::State &state)
-{
-    for (auto _ : state) {
-        double seconds = 0;
-        std::thread([&seconds] {
-            const auto start = std::chrono::steady_clock::now();
-            PrepareChartFonts();
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }).join();
-        state.SetIterationTime(seconds);
-    }
-}
-
 // Pages of A4 at the screen's 96 pixels per inch, scale 1: the chart picture
 // and the three columns, each page a fresh white image.
 void PrintedReport(benchmark::State &state)
@@ -460,14 +428,6 @@ BENCHMARK(ScatterCold)->UseManualTime();
 BENCHMARK(RegressionCold)->UseManualTime();
 BENCHMARK(BoxPlotCold)->UseManualTime();
 BENCHMARK(PieChartCold)->UseManualTime();
-BENCHMARK(ChartFontsPreparation)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(BarChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(HistogramPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(LineChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(ScatterPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(RegressionPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(BoxPlotPrepared)->UseManualTime()->Iterations(PreparedRuns);
-BENCHMARK(PieChartPrepared)->UseManualTime()->Iterations(PreparedRuns);
 BENCHMARK(PrintedReport);
 
 int main(int argc, char **argv)

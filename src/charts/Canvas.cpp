@@ -1,9 +1,5 @@
 #include "charts/Canvas.h"
 #include "charts/FontMap.h"
-#include <QFontMetrics>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QHash>
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
@@ -13,12 +9,9 @@
 
 namespace numivo {
 
-QFont CanvasFont(const QString &name, int cellHeight, bool bold)
+TextFace &CanvasTextFace(const QString &name, int cellHeight, bool bold)
 {
-    QFont font = MappedFont(name, cellHeight, bold);
-    // Pictures are pixel exact: no grey edges on glyphs either.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    return TextFace::of(MappedFace(name, cellHeight, bold));
 }
 
 static QImage whiteImage(int width, int height)
@@ -38,10 +31,8 @@ static void normalise(int &x1, int &y1, int &x2, int &y2)
 }
 
 PainterCanvas::PainterCanvas(QPainter &painter)
-    : painter_(painter), font_(CanvasFont(QStringLiteral("MS Sans Serif"), 13, false)),
-      metrics_(font_, painter.device())
+    : painter_(painter), face_(MappedFace(QStringLiteral("MS Sans Serif"), 13, false))
 {
-    updateFontKey();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -55,156 +46,25 @@ void PainterCanvas::setFontColor(const QColor &color) { fontColor_ = color; }
 
 void PainterCanvas::setFont(const QString &name, int cellHeight, bool bold)
 {
-    font_ = CanvasFont(name, cellHeight, bold);
-    metrics_ = QFontMetrics(font_, painter_.device());
+    face_ = MappedFace(name, cellHeight, bold);
+    text_ = nullptr;
     painterHasFont_ = false;
-    hasMeasured_ = false;
-    updateFontKey();
 }
 
-// Shaping and rasterising a label is most of a chart's time, and charts are
-// drawn again and again with the same labels: each label's width, and once it
-// comes back its glyph pixels as the painter sets them on an image, are kept
-// per font. A label seen once costs no more than the painter alone.
-namespace {
-struct TextRun { int dx, dy, length; }; // from the top-left corner of the text box
-struct ShapedText {
-    int width = 0;
-    bool written = false; // once by the painter
-    bool rendered = false;
-    bool exact = false; // runs hold every pixel the painter would set
-    std::vector<TextRun> runs;
-};
-constexpr qsizetype MaxShapedTexts = 8192;
-
-QHash<QString, ShapedText> &shapedTexts()
+TextFace &PainterCanvas::text() const
 {
-    thread_local QHash<QString, ShapedText> texts;
-    return texts;
-}
-} // namespace
-
-void PainterCanvas::updateFontKey()
-{
-    // Only image devices share the store: a printer lays text out its own way.
-    QPaintDevice *device = painter_.device();
-    fontKey_.clear();
-    if (device && device->devType() == QInternal::Image)
-        fontKey_ = font_.key() + QLatin1Char('|') + QString::number(device->logicalDpiX())
-            + QLatin1Char(',') + QString::number(device->logicalDpiY()) + QLatin1Char('|');
+    if (!text_)
+        text_ = &TextFace::of(face_);
+    return *text_;
 }
 
-static ShapedText *shapedText(const QString &fontKey, const QString &text, const QFontMetrics &metrics)
+bool PainterCanvas::onBitmap() const
 {
-    if (fontKey.isEmpty())
-        return nullptr;
-    auto &texts = shapedTexts();
-    const QString key = fontKey + text;
-    auto it = texts.find(key);
-    if (it == texts.end()) {
-        if (texts.size() >= MaxShapedTexts)
-            texts.clear();
-        ShapedText shaped;
-        shaped.width = metrics.horizontalAdvance(text);
-        it = texts.insert(key, std::move(shaped));
-    }
-    return &it.value();
+    const QPaintDevice *device = painter_.device();
+    return device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap);
 }
 
-// The glyphs drawn alone on a clear image wide enough for any overhang; the
-// text is usable by hand only when every pixel came out wholly set or clear.
-static void renderShaped(ShapedText &shaped, const QString &text, const QFont &font,
-                         const QFontMetrics &metrics, const QImage &target)
-{
-    shaped.rendered = true;
-    const int height = metrics.ascent() + metrics.descent();
-    const int margin = height + 8;
-    QImage scratch(shaped.width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
-    scratch.setDotsPerMeterX(target.dotsPerMeterX());
-    scratch.setDotsPerMeterY(target.dotsPerMeterY());
-    scratch.fill(Qt::transparent);
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(margin, margin + metrics.ascent()), text);
-    }
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            const int alpha = qAlpha(row[x]);
-            if (alpha == 0)
-                continue;
-            const bool onEdge = x == 0 || y == 0 || x == scratch.width() - 1 || y == scratch.height() - 1;
-            if (alpha != 255 || onEdge) {
-                shaped.runs.clear();
-                return;
-            }
-            int end = x + 1;
-            while (end < scratch.width() && qAlpha(row[end]) == 255)
-                ++end;
-            shaped.runs.push_back({x - margin, y - margin, end - x});
-            x = end - 1;
-        }
-    }
-    shaped.exact = true;
-}
-
-void PrepareCanvasFont(const QString &name, int cellHeight, bool bold)
-{
-    // Held for the thread's life: the font engines and their glyphs stay loaded.
-    thread_local QHash<QString, QFontMetrics> prepared;
-    const QString key = name + QLatin1Char('/') + QString::number(cellHeight) + (bold ? u'b' : u'n');
-    if (prepared.contains(key))
-        return;
-    const QFont font = CanvasFont(name, cellHeight, bold);
-    static const QString characters = [] {
-        QString text;
-        for (char16_t c = 0x20; c < 0x7F; ++c)
-            text += QChar(c);
-        // Portuguese words, and the ellipsis of a cut label.
-        return text + QStringLiteral("áàâãçéêíóôõúÁÀÂÃÇÉÊÍÓÔÕÚ…");
-    }();
-    // Measured and written on bitmaps as a chart's: the same kind of device,
-    // hints and glyph format. Glyph pictures are kept per quarter-pixel offset
-    // of their place, so each glyph is written at the four.
-    const QImage device = whiteImage(1, 1);
-    const QFontMetrics metrics(font, &device);
-    metrics.horizontalAdvance(characters);
-    const QRawFont raw = QRawFont::fromFont(QFont(font, &device));
-    const QList<quint32> glyphs = raw.glyphIndexesForString(characters);
-    const int step = 2 * metrics.height();
-    QImage scratch = whiteImage(int(glyphs.size() + 1) * step, 2 * step);
-    QPainter painter(&scratch);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setPen(Qt::black);
-    QList<QPointF> places(glyphs.size());
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            places[i] = QPointF(qreal(i * step) + quarter / 4.0, step);
-        QGlyphRun run;
-        run.setRawFont(raw);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(places);
-        painter.drawGlyphRun(QPointF(step / 2, 0), run);
-    }
-    prepared.insert(key, metrics);
-}
-
-int PainterCanvas::advance(const QString &text) const
-{
-    if (const ShapedText *shaped = shapedText(fontKey_, text, metrics_))
-        return shaped->width;
-    if (!hasMeasured_ || text != measured_) {
-        hasMeasured_ = true;
-        measured_ = text;
-        measuredWidth_ = metrics_.horizontalAdvance(text);
-    }
-    return measuredWidth_;
-}
+QFont PainterCanvas::vectorFont(FaceSize face) const { return CarriedFont(face.face, face.pixelSize); }
 
 QImage *PainterCanvas::plainImage() const
 {
@@ -555,34 +415,28 @@ void PainterCanvas::lineTo(int x, int y)
 
 void PainterCanvas::textOut(int x, int y, const QString &text)
 {
-    const int w = advance(text);
+    TextFace &face = this->text();
+    const int w = face.width(text);
     QImage *image = plainImage();
     if (w > 0)
-        Filler(painter_, image, brush_)(x, y, w, metrics_.ascent() + metrics_.descent());
+        Filler(painter_, image, brush_)(x, y, w, face.cellHeight());
     pos_ = QPoint(x + w, y);
-    if (image && fontColor_.alpha() == 255) {
-        ShapedText *shaped = shapedText(fontKey_, text, metrics_);
-        if (shaped && !shaped->rendered && std::exchange(shaped->written, true))
-            renderShaped(*shaped, text, font_, metrics_, *image);
-        if (shaped && shaped->exact) {
-            const Filler ink(painter_, image, fontColor_);
-            for (const TextRun &run : shaped->runs)
-                ink(x + run.dx, y + run.dy, run.length, 1);
-            return;
-        }
+    if (onBitmap()) {
+        const Filler ink(painter_, image, fontColor_);
+        face.forEachRun(text, [&](int dx, int dy, int length) { ink(x + dx, y + dy, length, 1); });
+        return;
     }
     if (!painterHasFont_) {
-        painter_.setFont(font_);
+        painter_.setFont(vectorFont(face_));
         painterHasFont_ = true;
     }
     painter_.setPen(fontColor_);
-    painter_.drawText(QPoint(x, y + metrics_.ascent()), text);
-    pos_ = QPoint(x + w, y);
+    painter_.drawText(QPoint(x, y + face.ascent()), text);
 }
 
-int PainterCanvas::textWidth(const QString &text) const { return advance(text); }
+int PainterCanvas::textWidth(const QString &text) const { return this->text().width(text); }
 
-int PainterCanvas::textHeight(const QString &) const { return metrics_.ascent() + metrics_.descent(); }
+int PainterCanvas::textHeight(const QString &) const { return text().cellHeight(); }
 
 void PainterCanvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture)
 {

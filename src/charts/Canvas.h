@@ -3,9 +3,10 @@
 // rules the pictures are laid out by: one-pixel solid pens, right and bottom
 // edges of rectangles excluded, the end pixel of a line excluded, text placed
 // by the top-left corner of its character cells on an opaque background.
+#include "charts/TextFace.h"
+
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -14,9 +15,9 @@
 
 namespace numivo {
 
-// The font the canvases draw a Windows font name and cell height with, for
-// measuring on a device before any painter is open on it.
-QFont CanvasFont(const QString &name, int cellHeight, bool bold = false);
+// The face and size a canvas writes a Windows font name and cell height
+// with, on this thread: its measures before any painter is open.
+TextFace &CanvasTextFace(const QString &name, int cellHeight, bool bold = false);
 
 // Patterns a brush lays over its colour, in lines of the pen colour, fixed to
 // the picture's pixels (so neighbouring areas match); each stays apart from
@@ -31,13 +32,6 @@ enum class Hatch {
     Dots,         // x mod 3 = 0 and y mod 3 = 0
 };
 bool HatchPixel(Hatch hatch, int x, int y);
-
-// Loads, on the calling thread, the font a canvas on a bitmap draws the Windows
-// font name and cell height with, and the shapes of the letters, digits and
-// signs labels are made of, and keeps them for the thread's later pictures.
-// Drawn pictures stay the same pixel for pixel: only the wait moves here. The
-// first picture of a thread otherwise pays for it, mostly in font matching.
-void PrepareCanvasFont(const QString &name, int cellHeight, bool bold = false);
 
 class Canvas {
 public:
@@ -115,28 +109,28 @@ public:
     int textHeight(const QString &text) const override;
     void stretchDraw(int x1, int y1, int x2, int y2, const QImage &picture) override;
 
+protected:
+    // The font texts go out in on a device that is not a bitmap (a printer
+    // page, an SVG file), at the face's size: the carried face itself.
+    virtual QFont vectorFont(FaceSize face) const;
+
 private:
     // The painter's image when writing its pixels by hand gives what the
     // painter would: a plain 32-bit image, no transform, clip or blending.
     QImage *plainImage() const;
+    // Bitmaps take the face's own pixels; other devices its outlines.
+    bool onBitmap() const;
+    TextFace &text() const;
 
     QPainter &painter_;
     QColor brush_ = Qt::white;
     Hatch hatch_ = Hatch::None;
     QColor pen_ = Qt::black;
     QColor fontColor_ = Qt::black;
-    QFont font_;
-    // Built once per font: a chart measures and writes hundreds of labels.
-    QFontMetrics metrics_;
+    FaceSize face_;
+    // Loaded when first measured or written with.
+    mutable TextFace *text_ = nullptr;
     bool painterHasFont_ = false;
-    // A label is measured, then written: the second measure is the first's.
-    int advance(const QString &text) const;
-    mutable bool hasMeasured_ = false;
-    mutable QString measured_;
-    mutable int measuredWidth_ = 0;
-    // Font and resolution, naming the labels' shapes kept between pictures.
-    QString fontKey_;
-    void updateFontKey();
     QPoint pos_;
 };
 

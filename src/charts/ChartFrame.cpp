@@ -9,12 +9,6 @@ const QString LabelFont = QStringLiteral("Times New Roman");
 constexpr int LabelHeight = 12;
 } // namespace
 
-void PrepareChartFonts()
-{
-    PrepareCanvasFont(TitleFont, TitleHeight, true);
-    PrepareCanvasFont(LabelFont, LabelHeight, false);
-}
-
 int ChartTitleLeft(Canvas &canvas, const QString &title)
 {
     canvas.setFont(TitleFont, TitleHeight, true);

@@ -32,11 +32,6 @@ void UseLabelFont(Canvas &canvas);
 // 100 (100 further left, at x 0), and "%" above it.
 void DrawPercentScale(Canvas &canvas, int base, int step);
 
-// The two fonts every chart writes with, loaded on the calling thread with
-// the shapes of the usual characters (see PrepareCanvasFont): for a moment
-// when nothing waits, so that the first chart does not pay for them.
-void PrepareChartFonts();
-
 // A label cut, with "…", to fit in `width` pixels of the canvas's font.
 QString FittedText(const Canvas &canvas, const QString &text, int width);
 

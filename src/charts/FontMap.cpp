@@ -53,6 +53,18 @@ qreal CellHeight(const QFont &font, int size)
 
 } // namespace
 
+FaceSize MappedFace(const QString &name, int height, bool bold)
+{
+    const bool serif = isSerifName(name);
+    const CarriedFace face = serif ? (bold ? CarriedFace::SerifBold : CarriedFace::Serif)
+                                   : (bold ? CarriedFace::SansBold : CarriedFace::Sans);
+    const int size = FitPixelSize(height, 1, height, [face](int pixels) {
+        const FaceSize at{face, pixels};
+        return qreal(FaceAscent(at) + FaceDescent(at));
+    });
+    return {face, size};
+}
+
 QFont MappedFont(const QString &name, int height, bool bold)
 {
     static QHash<QString, QFont> cache;

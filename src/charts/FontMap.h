@@ -2,11 +2,18 @@
 // The fonts the program asks for by their Windows names, mapped to fonts a
 // Debian machine has. Height is the character cell height (ascent + descent)
 // in pixels.
+#include "charts/TextFace.h"
+
 #include <QFont>
 #include <QString>
 #include <functional>
 
 namespace numivo {
+
+// The carried face a Windows font name stands for, at the largest pixel size
+// whose cell still fits the height: "Times New Roman" and "Symbol" give the
+// serif face, any other name the sans-serif one.
+FaceSize MappedFace(const QString &name, int height, bool bold = false);
 
 // "MS Sans Serif", "System" and anything else give Liberation Sans;
 // "Times New Roman" and "Symbol" give Liberation Serif, at the largest pixel

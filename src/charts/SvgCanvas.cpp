@@ -72,6 +72,13 @@ void SvgCanvas::lineTo(int x, int y)
     m_painter.drawLine(start, last);
 }
 
+QFont SvgCanvas::vectorFont(FaceSize face) const
+{
+    QFont font = CarriedFont(face.face, face.pixelSize);
+    font.setFamilies({OriginalFamily(face.face)});
+    return font;
+}
+
 void SvgCanvas::textOut(int x, int y, const QString &text)
 {
     PainterCanvas::textOut(x, y, text);

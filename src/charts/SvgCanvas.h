@@ -23,6 +23,10 @@ public:
     QPoint penPos() const override { return m_pos; }
     void textOut(int x, int y, const QString &text) override;
 
+protected:
+    // Texts name the face's own family, which the reader of the file may have.
+    QFont vectorFont(FaceSize face) const override;
+
 private:
     QPainter &m_painter;
     int m_width, m_height;

@@ -214,7 +214,7 @@ private:
 class LayoutCanvas : public Canvas {
 public:
     explicit LayoutCanvas(const QPaintDevice &device)
-        : m_device(device), m_metrics(CanvasFont(PrintFontName, PrintFontCellHeight(device)), &device)
+        : m_device(device), m_text(&CanvasTextFace(PrintFontName, PrintFontCellHeight(device)))
     {
     }
     int width() const override { return m_device.width(); }
@@ -223,7 +223,7 @@ public:
     void setPenColor(const QColor &) override {}
     void setFont(const QString &name, int cellHeight, bool bold) override
     {
-        m_metrics = QFontMetrics(CanvasFont(name, cellHeight, bold), &m_device);
+        m_text = &CanvasTextFace(name, cellHeight, bold);
     }
     void setFontColor(const QColor &) override {}
     void rectangle(int, int, int, int) override {}
@@ -233,14 +233,14 @@ public:
     void lineTo(int x, int y) override { m_pos = QPoint(x, y); }
     QPoint penPos() const override { return m_pos; }
     void textOut(int x, int y, const QString &text) override { m_pos = QPoint(x + textWidth(text), y); }
-    int textWidth(const QString &text) const override { return m_metrics.horizontalAdvance(text); }
+    int textWidth(const QString &text) const override { return m_text->width(text); }
     // As the painter's canvas measures it.
-    int textHeight(const QString &) const override { return m_metrics.ascent() + m_metrics.descent(); }
+    int textHeight(const QString &) const override { return m_text->cellHeight(); }
     void stretchDraw(int, int, int, int, const QImage &) override {}
 
 private:
     const QPaintDevice &m_device;
-    QFontMetrics m_metrics;
+    TextFace *m_text;
     QPoint m_pos;
 };
 

@@ -83,10 +83,16 @@ void TestBarChart::workedExample()
         QVERIFY2(ShowsText(image, xs[i] + int((83 - LabelWidth(label)) / 2), 140, label), qPrintable(label));
     }
     // Ticks from x 25 to 29 and white grid lines from 30 to 304 on their rows.
+    // Left of a tick, x 24 shows the scale label whose box holds the row, as
+    // the label alone draws it there (its box white, its glyph's pixels).
     for (int y : {138, 119, 99, 79, 59, 39}) {
         for (int x = 25; x < 30; ++x)
             QCOMPARE(At(image, x, y), 0u);
-        QCOMPARE(At(image, 24, y), Rgb(ChartColor::White));
+        const int k = (139 - y) / 20;
+        const QString label = QString::number(k);
+        Reference alone(Size);
+        alone.text(25 - LabelWidth(label), k == 0 ? 132 : 139 - 20 * k - 6, label);
+        QCOMPARE(At(image, 24, y), At(alone.image, 24, y));
     }
     for (int y : {119, 99, 79, 59, 39}) {
         for (int x : {30, 35, 39, 300, 304})

@@ -543,7 +543,6 @@ void TForm1::EnterMode(bool graphic)
     if (graphic) {
         const bool wasHidden = !m_parkedFocus.isEmpty();
         ApplyClientSize(GraphicClientSize);
-        PrepareChartsWhenIdle();
         HideGraphicArea(false);
         SetGraphicAreaFocusable(true);
         Visor->setFocusPolicy(Qt::NoFocus);

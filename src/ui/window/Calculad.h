@@ -274,10 +274,6 @@ public:
     void DrawScatterPlot(int WithCoordinates);
     // Enables the toggle and offers the other form than `WithCoordinates`.
     void OfferCoordinates(int WithCoordinates);
-    // Once, a moment after the graphic mode is first shown: the chart fonts
-    // loaded while nothing waits, so the first chart is drawn as fast as later ones.
-    void PrepareChartsWhenIdle();
-    bool m_chartsPrepared = false;
 
     // ---- correlation and regression (Calculad_regression.cpp) ----
     QAction *Correlaoeretaderegresso1 = nullptr;

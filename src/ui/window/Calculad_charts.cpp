@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 using namespace numivo;
 
@@ -154,14 +153,4 @@ void TForm1::OfferCoordinates(int WithCoordinates)
 {
     Grficocomcoordenadas1->setEnabled(true);
     Grficocomcoordenadas1->setText(WithCoordinates == 1 ? OfferWithoutCoordinates : OfferWithCoordinates);
-}
-
-void TForm1::PrepareChartsWhenIdle()
-{
-    if (m_chartsPrepared)
-        return;
-    m_chartsPrepared = true;
-    // After the widened window has painted; a chart asked for sooner loads
-    // the fonts itself, and this then finds them loaded.
-    QTimer::singleShot(300, this, [] { numivo::PrepareChartFonts(); });
 }
