@@ -4,8 +4,9 @@
 namespace numivo {
 
 TableHistory::TableHistory(DataTable &table, QObject *parent)
-    : QObject(parent), m_table(table), m_saved(TakeSnapshot(table))
+    : QObject(parent), m_table(table)
 {
+    m_saved.insert(QString(), TakeSnapshot(table));
     m_stack.setUndoLimit(StepLimit);
     connect(&m_stack, &QUndoStack::indexChanged, this, &TableHistory::stepsChanged);
     connect(&m_stack, &QUndoStack::undoTextChanged, this, &TableHistory::stepsChanged);
@@ -58,7 +59,7 @@ bool TableHistory::record(const QString &text, const std::function<void()> &chan
 bool TableHistory::replace(const QString &text, const QString &fileName, const std::function<void()> &change)
 {
     const bool kept = push(text, change, true, fileName);
-    m_saved = TakeSnapshot(m_table);
+    m_saved.insert(fileName, TakeSnapshot(m_table));
     m_holdsRecovered = false;
     return kept;
 }
@@ -103,16 +104,22 @@ void TableHistory::redo()
     m_stack.redo();
 }
 
+bool TableHistory::differsFromSaved() const
+{
+    const auto saved = m_saved.constFind(m_fileName);
+    return saved == m_saved.constEnd() || !SameContents(m_table, *saved);
+}
+
 void TableHistory::markSaved(const QString &fileName)
 {
-    m_saved = TakeSnapshot(m_table);
+    m_saved.insert(fileName, TakeSnapshot(m_table));
     m_holdsRecovered = false;
     setFileName(fileName);
 }
 
 void TableHistory::markClean()
 {
-    m_saved = TakeSnapshot(m_table);
+    m_saved.insert(m_fileName, TakeSnapshot(m_table));
     m_holdsRecovered = false;
 }
 

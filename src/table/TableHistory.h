@@ -1,9 +1,11 @@
 #pragma once
 // The table's undo history and what counts as unsaved: every change to the
 // table goes through here as one step of a QUndoStack, and the table has
-// unsaved changes when it differs from what it held when last opened, saved
-// or emptied by "Novo", or while it holds a recovered table not yet saved.
+// unsaved changes when it differs from what its file held when last opened or
+// saved (a table of no file: from what "Novo" or the start left), or while it
+// holds a recovered table not yet saved.
 #include "table/TableSnapshot.h"
+#include <QHash>
 #include <QObject>
 #include <QUndoStack>
 #include <functional>
@@ -56,8 +58,8 @@ public:
     // The table as it stands is the one nothing needs saving of (start-up).
     void markClean();
     bool hasUnsavedChanges() const { return m_holdsRecovered || differsFromSaved(); }
-    // The table as it stands is not what was last opened or saved.
-    bool differsFromSaved() const { return !SameContents(m_table, m_saved); }
+    // The table as it stands is not what its file held when last opened or saved.
+    bool differsFromSaved() const;
 
     QString fileName() const { return m_fileName; }
     TableSnapshot snapshot() const { return TakeSnapshot(m_table, m_fileName); }
@@ -79,7 +81,9 @@ private:
 
     DataTable &m_table;
     QUndoStack m_stack;
-    TableSnapshot m_saved;
+    // What each file held when this program last opened or saved it, by name;
+    // the empty name for a table of no file.
+    QHash<QString, TableSnapshot> m_saved;
     QString m_fileName;
     bool m_holdsRecovered = false; // see restore()
     bool typingPending() const;

@@ -222,8 +222,11 @@ private slots:
         history.redo();
         history.markSaved(QStringLiteral("/x/notas.imp"));
         QVERIFY(!history.hasUnsavedChanges());
+        // Saved, it is kept in its file: undone, nothing is left to save.
         history.undo();
-        QVERIFY(history.hasUnsavedChanges()); // the file holds the recovered table
+        QVERIFY(!history.hasUnsavedChanges());
+        history.redo();
+        QVERIFY(!history.hasUnsavedChanges());
     }
 
     // Given up for another table ("Novo", "Abrir"), it counts no more.
@@ -268,13 +271,54 @@ private slots:
         QVERIFY(history.hasUnsavedChanges());
         QCOMPARE(history.fileName(), QStringLiteral("/x/a.imp"));
         history.redo();
-        // "Novo" empties the table and that counts as saved, until undone.
+        // "Novo" empties the table and that counts as saved; undone, the
+        // table is again exactly what its file holds.
         QVERIFY(history.replace(QStringLiteral("nova tabela"), QString(), [&] { NewTable(table); }));
         QVERIFY(!history.hasUnsavedChanges());
         QCOMPARE(history.fileName(), QString());
         history.undo();
-        QVERIFY(history.hasUnsavedChanges());
         QCOMPARE(history.fileName(), QStringLiteral("/x/a.imp"));
+        QVERIFY(!history.hasUnsavedChanges());
+        history.undo();
+        QVERIFY(history.hasUnsavedChanges());
+    }
+
+    // What counts is each file's content as last opened or saved, not the
+    // steps that led to the table.
+    void eachFileIsComparedWithWhatItHolds()
+    {
+        QTemporaryDir folder;
+        DataTable file;
+        samples::FillNormalTable(file);
+        const QString g = folder.filePath(QStringLiteral("g.imp"));
+        const QString h = folder.filePath(QStringLiteral("h.imp"));
+        SaveDataFile(file, g);
+
+        DataTable table;
+        table.writeHeadings();
+        TableHistory history(table);
+        history.replace(QStringLiteral("abertura do ficheiro"), g, [&] { OpenDataFile(table, g); });
+        Type(history, 3, 9, {"8"});
+        history.markSaved(h); // saved under another name: g still holds the table as opened
+        QVERIFY(!history.hasUnsavedChanges());
+        history.undo();       // the typing: h holds it
+        QVERIFY(history.hasUnsavedChanges());
+        history.redo();
+        QVERIFY(!history.hasUnsavedChanges());
+        history.replace(QStringLiteral("nova tabela"), QString(), [&] { NewTable(table); });
+        Type(history, 1, 1, {"1"});
+        Type(history, 1, 1, {""}); // typed back: as "Novo" left it
+        QVERIFY(!history.hasUnsavedChanges());
+        history.undo();
+        history.undo();
+        history.undo(); // back to h's table
+        QCOMPARE(history.fileName(), h);
+        QVERIFY(!history.hasUnsavedChanges());
+        history.undo(); // the typing undone: g's table, but h's name
+        QVERIFY(history.hasUnsavedChanges());
+        history.undo(); // the opening undone: the table the start gave
+        QCOMPARE(history.fileName(), QString());
+        QVERIFY(!history.hasUnsavedChanges());
     }
 
     void keepsAtLeastAHundredSteps()

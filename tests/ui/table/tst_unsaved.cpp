@@ -227,6 +227,24 @@ private slots:
         QVERIFY(closeBy(QStringLiteral("ctrl-o")));
     }
 
+    // "Novo" undone gives back exactly the file opened: nothing to save.
+    void aTableBackAsItsFileHoldsIsNoChange()
+    {
+        const QString file = path(QStringLiteral("g.imp"));
+        numivo::DataTable other;
+        other.writeHeadings();
+        other.setCell(1, 1, QStringLiteral("99"));
+        numivo::SaveDataFile(other, file);
+        form->OpenTableFile(file);
+        form->Novo1->trigger();
+        QCOMPARE(form->table.cell(1, 1), QString());
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("99"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - g.imp"));
+        QVERIFY(!form->History->hasUnsavedChanges());
+        QVERIFY(closeBy(QStringLiteral("ctrl-o")));
+    }
+
     void newAndOpenAsk_data()
     {
         QTest::addColumn<QString>("command");
