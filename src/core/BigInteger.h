@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 
 #include <QVector>
+#include <algorithm>
 #include <cstdint>
 
 namespace numivo {
@@ -27,7 +28,13 @@ public:
     BigInteger operator-() const;
     BigInteger &operator+=(const BigInteger &b) { return *this = *this + b; }
     BigInteger &operator-=(const BigInteger &b) { return *this = *this - b; }
-    friend bool operator==(const BigInteger &a, const BigInteger &b) = default;
+    // Not QList's own comparison: Qt 6.4 compares two empty lists (zero)
+    // through memcmp of null pointers.
+    friend bool operator==(const BigInteger &a, const BigInteger &b)
+    {
+        return a.m_negative == b.m_negative
+            && std::equal(a.m_limbs.begin(), a.m_limbs.end(), b.m_limbs.begin(), b.m_limbs.end());
+    }
 
     // The value × 2^-shift, correctly rounded to extended precision; infinite
     // beyond the extended range.
