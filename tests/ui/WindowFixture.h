@@ -168,6 +168,12 @@ struct WindowFixture {
         QVERIFY2(button, qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // The column's cells from row 1.
+    void fill(int column, const QStringList &values) const
+    {
+        for (int r = 0; r < values.size(); ++r)
+            window->table.setCell(column, r + 1, values[r]);
+    }
     QString upper() const { return window->Label1->text(); }
     QString lower() const { return window->Label2->text(); }
     QString indicator() const { return window->Label3->text(); }

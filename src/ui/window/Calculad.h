@@ -26,6 +26,7 @@ class QPrintDialog;
 class QSessionManager;
 class QTimer;
 class TDataGrid;
+class TAmpliar;
 
 namespace numivo {
 class TableHistory;
@@ -363,6 +364,10 @@ public:
     QAction *Mostrarosclculos1 = nullptr;
     void Mostrarosclculos1Click();
     bool ShowWorkingChosen() const;
+    // "Ampliar informações" (F7): the panel in a larger window, made on first use.
+    QAction *Ampliarinformaes1 = nullptr;
+    TAmpliar *Ampliar = nullptr;
+    void Ampliarinformaes1Click();
 
     // Tab stops that line up the tables the panel holds, in its font.
     void AlignPanelColumns();

@@ -6,6 +6,7 @@
 #include "charts/PieChart.h"
 #include "stats/FrequencyTable.h"
 #include "stats/Summary.h"
+#include "ui/dialogs/ampliar.h"
 #include "ui/dialogs/duaslistas.h"
 #include "ui/widgets/MenuKey.h"
 #include "ui/window/Calculad.h"
@@ -98,6 +99,8 @@ void TForm1::CreateAnalysisMenu()
     Anlise1->addSeparator()->setObjectName(QStringLiteral("N10"));
     Mostrarosclculos1 = item("Mostrarosclculos1", QStringLiteral("Mo&strar os cálculos"), &TForm1::Mostrarosclculos1Click);
     Mostrarosclculos1->setCheckable(true);
+    Ampliarinformaes1 = item("Ampliarinformaes1", QStringLiteral("Ampliar &informações"), &TForm1::Ampliarinformaes1Click);
+    Ampliarinformaes1->setShortcut(Qt::Key_F7);
     // The check marks show the kept rule each time the menu opens.
     connect(Anlise1, &QMenu::aboutToShow, this, [this] {
         const bool halves = QuartileRuleChosen() == QuartileRule::Halves;
@@ -112,6 +115,9 @@ void TForm1::ShowAnalysisMenu(bool graphic)
 {
     if (Anlise1)
         Anlise1->menuAction()->setVisible(graphic);
+    // Its key too: the Standard mode shows no panel.
+    if (Ampliarinformaes1)
+        Ampliarinformaes1->setEnabled(graphic);
 }
 
 QuartileRule TForm1::QuartileRuleChosen() const
@@ -135,6 +141,16 @@ void TForm1::Mostrarosclculos1Click()
 {
     QSettings settings = Settings();
     settings.setValue(WorkingKey, Mostrarosclculos1->isChecked());
+}
+
+void TForm1::Ampliarinformaes1Click()
+{
+    if (!Ampliar)
+        Ampliar = new TAmpliar(RichEdit1, this);
+    Ampliar->follow();
+    Ampliar->show();
+    Ampliar->raise();
+    Ampliar->activateWindow();
 }
 
 void TForm1::Quartisregradasmetades1Click() { ChooseQuartileRule(QuartileRule::Halves); }

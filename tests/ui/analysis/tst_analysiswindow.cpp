@@ -125,7 +125,8 @@ private slots:
             const qsizetype amp = action->text().indexOf(u'&');
             QVERIFY2(amp >= 0, qPrintable(action->text()));
             letters << action->text().mid(amp + 1, 1).toLower();
-            QVERIFY(action->shortcut().isEmpty());
+            // F7 opens the larger panel; no other item has a key.
+            QCOMPARE(action->shortcut(), action == form->Ampliarinformaes1 ? QKeySequence(Qt::Key_F7) : QKeySequence());
         }
         QCOMPARE(captions.mid(0, 6),
                  (QStringList{"&Resumo estatístico", "&Tabela de frequências", "&Diagrama de extremos e quartis",
