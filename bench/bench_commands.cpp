@@ -14,6 +14,7 @@
 #include "print/PrintedReport.h"
 #include "stats/ClassTable.h"
 #include "stats/FrequencyTable.h"
+#include "stats/StemAndLeaf.h"
 #include "stats/Statistics.h"
 #include "stats/Summary.h"
 #include "table/ColumnChecks.h"
@@ -78,6 +79,25 @@ const DataTable &CategoryTable()
         for (int r = 1; r <= DataRows; ++r) {
             table.setCell(1, r, QString::fromUtf8(names[pick(rng)]));
             table.setCell(2, r, QString::number(frequency(rng)));
+        }
+        return true;
+    }();
+    Q_UNUSED(filled);
+    return table;
+}
+
+// Two columns of 200 marks out of 20 with one decimal, as a stem-and-leaf
+// diagram takes them: 21 stems, 400 leaves back to back.
+const DataTable &MarksTable()
+{
+    static DataTable table;
+    static const bool filled = [] {
+        table.writeHeadings();
+        std::mt19937 rng(31);
+        std::uniform_int_distribution<int> tenths(0, 200);
+        for (int r = 1; r <= DataRows; ++r) {
+            table.setCell(1, r, FloatToStr(tenths(rng) / 10.0L));
+            table.setCell(2, r, FloatToStr(tenths(rng) / 10.0L));
         }
         return true;
     }();
@@ -176,6 +196,11 @@ void ClassTableHistogram(benchmark::State &state)
 void ClassTableWeighted(benchmark::State &state)
 {
     Run(state, [](Quiet &q) { return ClassTable(q, 120, ClassChoice::Chosen, QStringLiteral("0"), QStringLiteral("20")); });
+}
+
+void StemAndLeafBackToBack(benchmark::State &state)
+{
+    Run(state, [](Quiet &q) { return StemAndLeafCommand(MarksTable(), 120, q, q).scrollPanel; });
 }
 
 void Sort(benchmark::State &state)
@@ -404,6 +429,7 @@ BENCHMARK(FrequencyTableCategories);
 BENCHMARK(ClassTableHistogram);
 BENCHMARK(ClassTableWeighted);
 BENCHMARK(OgiveHistogramClasses);
+BENCHMARK(StemAndLeafBackToBack);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);

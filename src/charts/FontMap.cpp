@@ -72,8 +72,13 @@ QFont MappedFont(const QString &name, int height, bool bold)
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
 
-    QFont font(isSerifName(name) ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
-    font.setStyleHint(name.contains(QLatin1String("Times")) ? QFont::Serif : QFont::SansSerif);
+    const bool fixedPitch = name.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0;
+    QFont font(fixedPitch            ? QStringLiteral("Liberation Mono")
+               : isSerifName(name) ? QStringLiteral("Liberation Serif")
+                                   : QStringLiteral("Liberation Sans"));
+    font.setStyleHint(fixedPitch                            ? QFont::TypeWriter
+                      : name.contains(QLatin1String("Times")) ? QFont::Serif
+                                                              : QFont::SansSerif);
     font.setBold(bold);
     font.setPixelSize(FitPixelSize(height, 1, height, [&font](int size) { return CellHeight(font, size); }));
     cache.insert(key, font);

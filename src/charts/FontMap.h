@@ -16,8 +16,9 @@ namespace numivo {
 FaceSize MappedFace(const QString &name, int height, bool bold = false);
 
 // "MS Sans Serif", "System" and anything else give Liberation Sans;
-// "Times New Roman" and "Symbol" give Liberation Serif, at the largest pixel
-// size whose cell still fits the asked height.
+// "Times New Roman" and "Symbol" give Liberation Serif, "Courier New"
+// Liberation Mono, at the largest pixel size whose cell still fits the asked
+// height.
 QFont MappedFont(const QString &name, int height, bool bold = false);
 
 // The largest pixel size from `largest` down to `smallest` whose measure stays

@@ -27,6 +27,10 @@ public:
         Q_UNUSED(symbolRuns);
         appendLine(line);
     }
+    // A line in a fixed-pitch font, where every character is as wide as the
+    // others, so lines built with blanks line up (a stem-and-leaf diagram).
+    // A panel without such a font shows the line as it is.
+    virtual void appendFixedLine(const QString &line) { appendLine(line); }
 };
 
 } // namespace numivo

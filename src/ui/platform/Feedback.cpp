@@ -2,6 +2,7 @@
 #include "ui/widgets/Fonts.h"
 #include <QFontMetrics>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -26,9 +27,10 @@ void TextBoxPanel::appendLine(const QString &line)
     ApplyFirstPaintFont(m_edit);
     QTextCursor cursor(m_edit->document());
     cursor.movePosition(QTextCursor::End);
+    // In the panel's own font, whatever the line before was set in.
     if (m_hasLine || !m_edit->document()->isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(line);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(line, QTextCharFormat());
     m_hasLine = true;
 }
 
@@ -47,6 +49,17 @@ void TextBoxPanel::appendSymbolLine(const QString &line, const QList<QPair<int, 
         cursor.setPosition(lineStart + start + length, QTextCursor::KeepAnchor);
         cursor.insertText(SymbolText(line.mid(start, length)), symbol);
     }
+}
+
+void TextBoxPanel::appendFixedLine(const QString &line)
+{
+    appendLine(line);
+    const QFontMetrics panelFont(m_edit->font());
+    QTextCharFormat fixed;
+    fixed.setFont(UiFont(QStringLiteral("Courier New"), panelFont.ascent() + panelFont.descent()));
+    QTextCursor cursor(m_edit->document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(fixed);
 }
 
 void TextBoxPanel::scrollToEnd()

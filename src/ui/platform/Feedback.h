@@ -17,6 +17,8 @@ public:
     explicit TextBoxPanel(QPlainTextEdit *edit);
     void appendLine(const QString &line) override;
     void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &symbolRuns) override;
+    // In "Courier New" (Liberation Mono) of the panel's cell height.
+    void appendFixedLine(const QString &line) override;
     // Caret at the end of the text, nothing selected, scrolled into view.
     void scrollToEnd();
     // Lines the panel holds (an empty panel none).

@@ -375,10 +375,12 @@ public:
     // ---- data in classes, stem-and-leaf and dot plot (Calculad_classes.cpp) ----
     QAction *Tabeladeclasses1 = nullptr;
     QAction *Polgonodefrequnciasacumuladas1 = nullptr;
+    QAction *Diagramadecauleefolhas1 = nullptr;
     // Adds the items to the analysis menu; called once when it is made.
     void CreateClassesItems(QMenu *menu);
     void Tabeladeclasses1Click(); // grouped table, through "Seleccione" and "Classes"
     void Polgonodefrequnciasacumuladas1Click(); // ogive of the ticked columns, through "Classes"
+    void Diagramadecauleefolhas1Click();        // stem-and-leaf, through "Seleccione"
     // The classes dialog for these data; its ClassChoice result.
     int ChooseClasses(const numivo::GroupingData &data);
 
@@ -479,6 +481,12 @@ private:
                 owner->NotePanelLine(line);
         }
         void appendSymbolLine(const QString &line, const QList<QPair<int, int>> &runs) override;
+        void appendFixedLine(const QString &line) override
+        {
+            target->appendFixedLine(line);
+            if (owner)
+                owner->NotePanelLine(line);
+        }
         numivo::InfoPanel *target = nullptr;
         TForm1 *owner = nullptr;
     } m_infoPanel;

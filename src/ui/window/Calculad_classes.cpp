@@ -4,6 +4,7 @@
 // Errors go to RunGuarded.
 #include "charts/Ogive.h"
 #include "stats/ClassTable.h"
+#include "stats/StemAndLeaf.h"
 #include "ui/dialogs/classes.h"
 #include "ui/dialogs/duaslistas.h"
 #include "ui/window/Calculad.h"
@@ -28,6 +29,8 @@ void TForm1::CreateClassesItems(QMenu *menu)
     Polgonodefrequnciasacumuladas1 = item("Polgonodefrequnciasacumuladas1",
                                           QStringLiteral("Polígono de frequências &acumuladas"),
                                           &TForm1::Polgonodefrequnciasacumuladas1Click);
+    Diagramadecauleefolhas1 = item("Diagramadecauleefolhas1", QStringLiteral("Diagrama de caule-e-&folhas"),
+                                   &TForm1::Diagramadecauleefolhas1Click);
 }
 
 int TForm1::ChooseClasses(const GroupingData &data)
@@ -66,5 +69,15 @@ void TForm1::Polgonodefrequnciasacumuladas1Click()
         ShowChart(DrawOgive(data, choice, Classes->first(), Classes->width(), Image1->size(), beeper(), infoPanel()));
     }
     AlignPanelColumns();
+    ShowResultStart(start);
+}
+
+void TForm1::Diagramadecauleefolhas1Click()
+{
+    if (!TwoLists)
+        TwoLists = new TTwoLists(this);
+    const int code = TwoLists->exec();
+    const int start = PanelLineCount();
+    ShowStatResult(StemAndLeafCommand(table, code, beeper(), infoPanel()));
     ShowResultStart(start);
 }

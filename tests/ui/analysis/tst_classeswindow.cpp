@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -105,7 +106,8 @@ private slots:
             else if (afterRules && !action->isSeparator())
                 captions << action->text();
         }
-        QCOMPARE(captions.mid(0, 2), (QStringList{"Tabela de c&lasses", "Polígono de frequências &acumuladas"}));
+        QCOMPARE(captions.mid(0, 3), (QStringList{"Tabela de c&lasses", "Polígono de frequências &acumuladas",
+                                                  "Diagrama de caule-e-&folhas"}));
         QCOMPARE(form->Tabeladeclasses1->objectName(), QStringLiteral("Tabeladeclasses1"));
         QVERIFY(form->Tabeladeclasses1->shortcut().isEmpty());
     }
@@ -279,6 +281,44 @@ private slots:
         QCOMPARE(form->ChartPicture(), before);
         QCOMPARE(fixture.beeper.count, 2);
         QVERIFY(panel().endsWith(QStringLiteral("ser maior do que o mínimo, 1.")));
+    }
+
+    // The diagram reads as one in the panel: its lines in a fixed-pitch
+    // font, every "|" straight under the one above; the lines around it in
+    // the panel's own font.
+    void stemAndLeafInThePanel()
+    {
+        fill(1, {"-12", "4", "-15", "-3", "11", "102"});
+        fill(3, {"7", "35", "44", "101", "-8"});
+        Answer({1, 3});
+        form->Diagramadecauleefolhas1->trigger();
+        QCOMPARE(fixture.beeper.count, 0);
+        QTextDocument *document = form->RichEdit1->document();
+        QList<int> bars, second;
+        int diagramLines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextCursor inside(block);
+            inside.movePosition(QTextCursor::NextCharacter);
+            const QString fixed = inside.charFormat().font().family();
+            const bool diagram = block.text().count(u'|') == 2;
+            if (!block.text().isEmpty())
+                QVERIFY2((fixed == QLatin1String("Liberation Mono")) == diagram, qPrintable(block.text() + " " + fixed));
+            if (!diagram)
+                continue;
+            ++diagramLines;
+            QTextCursor bar(block);
+            bar.setPosition(block.position() + int(block.text().indexOf(u'|')));
+            bars << form->RichEdit1->cursorRect(bar).x();
+            bar.setPosition(block.position() + int(block.text().lastIndexOf(u'|')));
+            second << form->RichEdit1->cursorRect(bar).x();
+        }
+        // Stems -1, -0, 0 to 10.
+        QCOMPARE(diagramLines, 13);
+
+        QCOMPARE(QSet<int>(bars.begin(), bars.end()).size(), 1);
+        QCOMPARE(QSet<int>(second.begin(), second.end()).size(), 1);
+        QVERIFY2(panel().contains(QStringLiteral("\n5 2 | -1 |\n  3 | -0 | 8\n  4 |  0 | 7\n")), qPrintable(panel()));
+        QVERIFY(panel().contains(QStringLiteral("\nchave: caule -1 | folha 5 = -15\nunidade da folha: 1")));
     }
 
     // The columns' refusals come before the classes dialog, which then never shows.
