@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "table/ColumnChecks.h"
 
+#include "Immutable.h"
 #include "Samples.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <grp.h>
 #include <sys/wait.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace numivo;
@@ -305,6 +307,87 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         if (fixture == u"folder")
             QCOMPARE(Entries(path), QStringList{QStringLiteral("dentro.txt")});
+    }
+
+    // The file saved over keeps its permission bits and, where the saver may
+    // give it, its owner: root saving a read-only file leaves it read-only.
+    void saveKeepsThePermissionBits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("othersFile"); // owned by "nobody", saved by root
+        for (const int mode : {0644, 0640, 0600, 0664, 0444, 0400})
+            QTest::newRow(qPrintable(QStringLiteral("%1").arg(mode, 4, 8, QChar(u'0')))) << mode << false;
+        QTest::newRow("0444 of another user") << 0444 << true;
+        QTest::newRow("0640 of another user") << 0640 << true;
+    }
+    void saveKeepsThePermissionBits()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, othersFile);
+        const bool root = geteuid() == 0;
+        if (!root && (othersFile || !(mode & 0200)))
+            QSKIP("only root saves over a file it may not write or does not own");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("dados.imp"));
+        WriteBytes(path, EarlierContents.toLatin1());
+        const QByteArray name = QFile::encodeName(path);
+        constexpr uid_t nobody = 65534;
+        if (othersFile)
+            QCOMPARE(chown(name.constData(), nobody, nobody), 0);
+        QCOMPARE(chmod(name.constData(), mode_t(mode)), 0);
+
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        SaveDataFile(grid, path);
+        QCOMPARE(ReadBytes(path), EncodeDataFile(grid));
+        struct stat status;
+        QCOMPARE(stat(name.constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+        QCOMPARE(status.st_uid, othersFile ? nobody : geteuid());
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("dados.imp")});
+
+        // A new file takes the user's mask, as any new file does.
+        const QString fresh = dir.filePath(QStringLiteral("nova.imp"));
+        const mode_t mask = umask(022);
+        SaveDataFile(grid, fresh);
+        umask(mask);
+        QCOMPARE(stat(QFile::encodeName(fresh).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0644);
+    }
+
+    // A file its user may only read, and an immutable file (which root
+    // cannot write either): the refusal names the file and says it cannot be
+    // written, in the program's own words; nothing changes.
+    void aFileThatCannotBeWrittenIsNamed_data()
+    {
+        QTest::addColumn<bool>("immutable");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only") << false << "o ficheiro só pode ser lido: não tem permissão para o alterar";
+        QTest::newRow("immutable") << true << "o ficheiro está protegido contra alterações e não pode ser escrito";
+    }
+    void aFileThatCannotBeWrittenIsNamed()
+    {
+        QFETCH(bool, immutable);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        // Anyone may add files to the folder: the file itself is what stops the save.
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString path = dir.filePath(QStringLiteral("dados.imp"));
+        WriteBytes(path, EarlierContents.toLatin1());
+        ImmutableFile flag;
+        if (immutable && !flag.set(path))
+            QSKIP("the immutable flag needs root and a filesystem that keeps it");
+        if (!immutable)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        DataTable grid;
+        samples::FillNormalTable(grid);
+        // As root the read-only file is written: the child gives root up first.
+        const QString message = immutable ? FileErrorOf([&] { SaveDataFile(grid, path); }) : SaveAsAnyUser(grid, path);
+        QCOMPARE(message, QStringLiteral("Não foi possível gravar o ficheiro 'dados.imp': ") + reason);
+        QVERIFY(!message.contains(QStringLiteral("arquivo")));
+        QCOMPARE(ReadBytes(path), EarlierContents.toLatin1());
+        QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("dados.imp")});
     }
 
     // A disk that fills up part-way through: the file size limit makes the

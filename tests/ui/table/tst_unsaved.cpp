@@ -2,6 +2,7 @@
 // "Abrir" ask first, and each answer does what it says; saving asks before
 // replacing another file.
 #include "../SaveQuestion.h"
+#include "../../table/Immutable.h"
 #include "table/DataFile.h"
 #include "table/TableHistory.h"
 #include "ui/widgets/Controls.h"
@@ -199,6 +200,30 @@ private slots:
         QCOMPARE(Contents(file), before);
         QVERIFY(form->History->hasUnsavedChanges());
         QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - turma.imp"));
+    }
+
+    // A file that cannot be written is named in the refusal, in the
+    // program's own words, not Qt's; the table stays unsaved.
+    void anImmutableFileIsNamedInTheRefusal()
+    {
+        const QString file = path(QStringLiteral("g.imp"));
+        type(1, 1, QStringLiteral("1"));
+        chosen << file;
+        form->Gravar1->trigger();
+        ImmutableFile flag;
+        if (!flag.set(file))
+            QSKIP("the immutable flag needs root and a filesystem that keeps it");
+        type(1, 2, QStringLiteral("2"));
+        chosen << file;
+        SeenBox error;
+        CloseNextBox(error);
+        form->Gravar1->trigger();
+        QVERIFY(error.seen);
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text, QStringLiteral("Não foi possível gravar o ficheiro 'g.imp': o ficheiro está protegido "
+                                            "contra alterações e não pode ser escrito."));
+        QVERIFY(!error.text.contains(QStringLiteral("arquivo")));
+        QVERIFY(form->History->hasUnsavedChanges());
     }
 
     void theStandardModeAsksToo()
