@@ -94,6 +94,8 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
     panel.appendLine(QStringLiteral("os setores começam nas 12 horas"));
     panel.appendLine(QStringLiteral("e seguem no sentido dos ponteiros"));
     panel.appendLine(QStringLiteral("do relógio, pela ordem da tabela."));
+    for (const QString &line : LookAlikeLines(distribution))
+        panel.appendLine(line);
     return result;
 }
 

@@ -4,6 +4,7 @@
 // categories are ordered as a Portuguese dictionary orders words.
 #include "core/Report.h"
 #include "table/DataTable.h"
+#include <QStringList>
 #include <QString>
 
 namespace numivo {
@@ -15,5 +16,11 @@ QString CategoryText(const QString &cell);
 // words that are otherwise the same, numbers inside words by their value;
 // distinct texts never tie.
 bool CategoryLess(const QString &a, const QString &b);
+
+// Categories that differ only in capitals or accents are counted apart; one
+// line for each such group says so: "'sim', 'Sim' e 'SIM' contam como
+// categorias diferentes.". `categories` in dictionary order; none when no
+// two are alike.
+QStringList LookAlikeCategoryLines(const QStringList &categories);
 
 } // namespace numivo

@@ -1,4 +1,5 @@
 #include "stats/FrequencyTable.h"
+#include "stats/Categories.h"
 #include "stats/Mode.h"
 
 namespace numivo {
@@ -26,6 +27,16 @@ QVector<FrequencyRow> FrequencyRows(const Distribution &distribution)
     return rows;
 }
 
+QStringList LookAlikeLines(const Distribution &distribution)
+{
+    if (!distribution.categories)
+        return {};
+    QStringList labels;
+    for (const Tally &tally : distribution.rows)
+        labels << tally.label;
+    return LookAlikeCategoryLines(labels);
+}
+
 QStringList DistributionColumnLines(const Distribution &distribution)
 {
     if (distribution.columns.size() < 2)
@@ -46,6 +57,7 @@ QStringList FrequencyTableLines(const Distribution &distribution)
         lines << QString(row.label).replace(tab, QLatin1Char(' ')) + tab + QString::number(row.ni) + tab + TenthsText(row.fiTenths) + tab
                 + QString::number(row.cumulative) + tab + TenthsText(row.cumulativeTenths);
     lines << ModeLines(distribution);
+    lines << LookAlikeLines(distribution);
     return lines;
 }
 

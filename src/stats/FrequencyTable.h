@@ -33,6 +33,10 @@ QStringList FrequencyTableLines(const Distribution &distribution);
 // or categories) or a value/frequency table.
 StatResult FrequencyTableCommand(const DataTable &table, int code, Beeper &beeper, InfoPanel &panel);
 
+// Of categories: a line for each group that differs only in capitals or
+// accents (LookAlikeCategoryLines); none for numbers.
+QStringList LookAlikeLines(const Distribution &distribution);
+
 // "Coluna 1", or "valores: Coluna 1" and "frequências: Coluna 2".
 QStringList DistributionColumnLines(const Distribution &distribution);
 

@@ -151,7 +151,9 @@ private slots:
             << QStringList{Rule, "Tabela de frequências", "Coluna 1", "n = 6", Header,
                            Row({"Árvore", "2", "33,3", "2", "33,3"}), Row({"azul", "1", "16,7", "3", "50,0"}),
                            Row({"Azul", "1", "16,7", "4", "66,7"}), Row({"verde", "1", "16,7", "5", "83,3"}),
-                           Row({"Verde", "1", "16,7", "6", "100,0"}), "moda: Árvore (2 vezes)"};
+                           Row({"Verde", "1", "16,7", "6", "100,0"}), "moda: Árvore (2 vezes)",
+                           "'azul' e 'Azul' contam como categorias diferentes.",
+                           "'verde' e 'Verde' contam como categorias diferentes."};
         QTest::newRow("categories with frequencies")
             << Columns{{"Turma 10", "Turma 9", "Turma 10"}, {"3", "5", "2"}} << 120
             << QStringList{Rule, "Tabela de frequências", "valores: Coluna 1", "frequências: Coluna 2", "n = 10",
@@ -186,6 +188,39 @@ private slots:
             QCOMPARE(last[3], QString::number(n));
             QCOMPARE(last[4], QStringLiteral("100,0"));
         }
+    }
+
+    // Categories that differ only in capitals or accents are counted apart,
+    // and said so in one line a group.
+    void lookAlikeCategories_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("capitals") << QStringList{"Sim", "sim", "SIM", "Não"}
+                                  << QStringList{"'sim', 'Sim' e 'SIM' contam como categorias diferentes."};
+        QTest::newRow("accents") << QStringList{"Não", "nao", "Nao", "sim"}
+                                 << QStringList{"'nao', 'Nao' e 'Não' contam como categorias diferentes."};
+        QTest::newRow("two groups") << QStringList{"Azul", "verde", "azul", "Verde", "Rosa"}
+                                    << QStringList{"'azul' e 'Azul' contam como categorias diferentes.",
+                                                   "'verde' e 'Verde' contam como categorias diferentes."};
+        QTest::newRow("outer blanks are no difference") << QStringList{"Azul", " Azul "} << QStringList{};
+        QTest::newRow("none alike") << QStringList{"Azul", "Verde", "Árvore"} << QStringList{};
+        QTest::newRow("numbers say nothing") << QStringList{"1", "1,0", "2"} << QStringList{};
+    }
+    void lookAlikeCategories()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, lines);
+        const Outcome outcome = Table({cells}, 100);
+        QCOMPARE(outcome.events.mid(outcome.events.size() - lines.size()), lines);
+        QCOMPARE(outcome.events.filter(QStringLiteral("contam como")).size(), lines.size());
+        // The counts stay apart: one row a category.
+        DataTable grid;
+        Fill(grid, {cells});
+        Recorder recorder;
+        Distribution d;
+        QVERIFY(ReadDistribution(grid, 1, 0, true, recorder, recorder, d));
+        QCOMPARE(LookAlikeLines(d), lines);
     }
 
     void categoryOrder()

@@ -240,6 +240,24 @@ private slots:
         }
     }
 
+    // "Sim", "sim" and "SIM" stay three categories, and the panel says so,
+    // in the frequency table and in the pie chart alike.
+    void lookAlikeCategoriesSaid()
+    {
+        form->Grfica1Click();
+        fill(1, {"Sim", "sim", "SIM", "Não", "Sim"});
+        const QString line = QStringLiteral("'sim', 'Sim' e 'SIM' contam como categorias diferentes.");
+        AnswerSelection({1});
+        form->Tabeladefrequncias1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("\nSim\t2\t40,0\t")));
+        QCOMPARE(panel().split(u'\n').last(), line);
+        form->SpeedButton30Click();
+        ticks(true, false, false);
+        form->Grficocircular1->trigger();
+        QCOMPARE(panel().split(u'\n').last(), line);
+        QCOMPARE(panel().count(line), 1);
+    }
+
     // Tab-separated lines: selected and copied, they paste as columns.
     void frequencyTableCopiesAsColumns()
     {
