@@ -1,7 +1,7 @@
 # Numivo: `make run` builds and starts the program, `make test` runs the whole suite.
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-svg-dev libqt6svg6 \
+PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
             qt6-qpa-plugins qt6-translations-l10n fonts-liberation libfreetype-dev xvfb poppler-utils \
             clang libclang-rt-dev libbenchmark-dev \
             libxcb1-dev dbus-daemon desktop-file-utils appstream libxml2-utils dpkg-dev \

@@ -6,6 +6,8 @@ set(NUMIVO_ID org.example.numivo)
 set(NUMIVO_DIST ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS numivo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, loaded when a chart is first heard.
+install(TARGETS numivo_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/numivo)
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages

@@ -1,4 +1,5 @@
 #include "charts/BarChart.h"
+#include "charts/BarChartAccount.h"
 #include "charts/ChartFrame.h"
 #include "core/Numbers.h"
 #include "table/ColumnChecks.h"
@@ -102,10 +103,12 @@ ChartResult DrawBarChart(const DataTable &table, const ColumnTicks &ticks, QSize
     const int formulaWidth = int(std::trunc(usable / count));
     const int barWidth = std::max(1, formulaWidth);
     int x = 40;
+    std::vector<AccountedBar> accounted;
     for (const Entry &e : entries) {
         const int height = int(e.frequency * (h - 53) / top);
         canvas.setBrushColor(ChartColor::Bar);
         canvas.rectangle(x, y0 - height, x + barWidth, y0);
+        accounted.push_back({e.value, e.frequency, QRect(QPoint(x, y0 - height), QPoint(x + barWidth - 1, y0 - 1))});
         canvas.setBrushColor(ChartColor::White);
         const QString label = FloatToStr(e.value);
         const int offset = int(std::trunc((barWidth - canvas.textWidth(label)) * 0.5));
@@ -127,7 +130,8 @@ ChartResult DrawBarChart(const DataTable &table, const ColumnTicks &ticks, QSize
     panel.appendLine(QStringLiteral("a altura de cada barra igual à"));
     panel.appendLine(QStringLiteral("frequência absoluta."));
 
-    return {canvas.finish(), ChartDescription(BarChartTitle, ValueColumnParts(table, selection)), canvas.drawing()};
+    return {canvas.finish(), ChartDescription(BarChartTitle, ValueColumnParts(table, selection)),
+            canvas.drawing(), BarChartAccount(ValuesSubject(table, selection), accounted)};
 }
 
 } // namespace numivo

@@ -1,4 +1,5 @@
 #include "charts/BoxPlot.h"
+#include "charts/BoxPlotAccount.h"
 #include "charts/ChartFrame.h"
 #include "stats/Distribution.h"
 #include <algorithm>
@@ -61,12 +62,14 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
     const int count = int(boxes.size());
     const int bandTop = 34, band = (h - 23 - bandTop) / count;
     const int half = std::min(12, band / 2 - 4);
+    QVector<AccountedBox> accounted(count);
     for (int i = 0; i < count; ++i) {
         const FiveNumbers &box = boxes[i];
         const int y = bandTop + band * i + band / 2;
         canvas.textOut(LabelLeft, y - 6, labels[i]);
         const int xMin = scale.x(box.min), xQ1 = scale.x(box.q1), xMe = scale.x(box.median);
         const int xQ3 = scale.x(box.q3), xMax = scale.x(box.max);
+        accounted[i] = {{xMin, xQ1, xMe, xQ3, xMax}, y, half};
         canvas.moveTo(xMin, y);
         canvas.lineTo(xQ1, y);
         canvas.moveTo(xMax, y);
@@ -84,6 +87,7 @@ ChartResult BoxPlotPicture(const QVector<FiveNumbers> &boxes, QSize size)
     ChartResult drawn;
     drawn.picture = canvas.finish();
     drawn.drawing = canvas.drawing();
+    drawn.account = BoxPlotAccount(boxes, accounted, scale.first, scale.last, w);
     return drawn;
 }
 

@@ -64,6 +64,14 @@ QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selec
             QStringLiteral("frequências: ") + table.cell(selection.second, 0)};
 }
 
+QString ValuesSubject(const DataTable &table, const ChartSelection &selection)
+{
+    const QString values = table.cell(selection.first, 0);
+    if (!selection.second)
+        return values;
+    return values + QStringLiteral(" (frequências em ") + table.cell(selection.second, 0) + QLatin1Char(')');
+}
+
 QString ChartDescription(const QString &title, const QStringList &parts)
 {
     return parts.isEmpty() ? title : title + QStringLiteral(" — ") + parts.join(QStringLiteral("; "));

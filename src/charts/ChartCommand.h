@@ -1,6 +1,7 @@
 #pragma once
 // What the chart commands share: the ticked columns, the outcome of a command,
 // and the refusal of values the picture's integer geometry cannot hold.
+#include "charts/ChartAccount.h"
 #include "charts/ChartDrawing.h"
 #include "core/Report.h"
 #include "table/DataTable.h"
@@ -25,9 +26,11 @@ ChartSelection TickedColumns(const ColumnTicks &ticks);
 
 struct ChartResult {
     QImage picture;      // null: a check refused the chart and the previous one stays
-    QString description; // what the picture shows, for a screen reader
+    QString description; // the picture's caption: its title and columns, for its files
     // The operations that drew the picture, to draw it again as an SVG file.
     std::shared_ptr<const ChartDrawing> drawing;
+    // What it shows, told and heard: its sentence, its elements, its table.
+    ChartAccount account = {};
     bool drawn() const { return !picture.isNull(); }
 };
 
@@ -48,6 +51,8 @@ QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selec
 
 // "Title — part; part", e.g. "Histograma — valores: Coluna 1; frequências: Coluna 2".
 QString ChartDescription(const QString &title, const QStringList &parts);
+// What a chart of values is of, in a sentence: "Notas", or "Notas (frequências em Alunos)".
+QString ValuesSubject(const DataTable &table, const ChartSelection &selection);
 
 // The panel line of a chart refused because its values do not fit its arithmetic.
 inline const QString ValuesTooLargeLine = QStringLiteral("Os valores são demasiado grandes para este gráfico.");

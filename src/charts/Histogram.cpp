@@ -1,5 +1,6 @@
 #include "charts/Histogram.h"
 #include "charts/ChartFrame.h"
+#include "charts/HistogramAccount.h"
 #include "table/ColumnChecks.h"
 #include <algorithm>
 #include <cmath>
@@ -122,11 +123,13 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
         boundary(40 + 20 * (c - 1), lower[c]);
     boundary(40 + 20 * k, upper[k]);
 
+    std::vector<AccountedClass> accounted;
     for (int c = 1; c <= k; ++c) {
         const int x = 40 + 20 * (c - 1);
         const int height = int(std::trunc(percent[c]));
         canvas.setBrushColor(ChartColor::Bar);
         canvas.rectangle(x, y0 - height, x + 21, hgt - 14);
+        accounted.push_back({lower[c], upper[c], count[c], 0, QRect(QPoint(x, y0 - height), QPoint(x + 20, hgt - 15))});
     }
 
     beeper.beep();
@@ -154,13 +157,16 @@ ChartResult Build(const DataTable &table, int a, int b, QSize size, Beeper &beep
         const double shown = RoundPercent(percent[c]);
         shownSum += shown;
         panel.appendLine(classLine(c, shown));
+        accounted[c - 1].percent = shown;
     }
     // The last line makes the shown percentages add up to 100, unless the
     // others, rounded up, already pass 100: no class shows less than 0.
-    panel.appendLine(classLine(k, RoundPercent(std::max(0.0, 100.0 - shownSum))));
+    accounted[k - 1].percent = RoundPercent(std::max(0.0, 100.0 - shownSum));
+    panel.appendLine(classLine(k, accounted[k - 1].percent));
 
     const ChartSelection selection{b ? 2 : 1, a, b};
-    return {canvas.finish(), ChartDescription(HistogramTitle, ValueColumnParts(table, selection)), canvas.drawing()};
+    return {canvas.finish(), ChartDescription(HistogramTitle, ValueColumnParts(table, selection)), canvas.drawing(),
+            HistogramAccount(ValuesSubject(table, selection), h, accounted)};
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "charts/LineChart.h"
+#include "charts/PointChartAccount.h"
 
 namespace numivo {
 
@@ -37,13 +38,16 @@ QStringList LineChartExplanation(bool centred, int WithCoordinates)
 ChartResult LineChart(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
                       Beeper &beeper, InfoPanel &panel)
 {
-    return PointChart(table, ticked, size, beeper, panel, LineChartTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
+    ChartResult result = PointChart(table, ticked, size, beeper, panel, LineChartTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
         if (series.centred)
             DrawLineChartCentred(canvas, series.points, WithCoordinates);
         else
             DrawLineChartFirstQuadrant(canvas, series.points, WithCoordinates);
         return LineChartExplanation(series.centred, WithCoordinates);
     });
+    if (result.drawn() && WithCoordinates == 1)
+        result.account.description += WrittenCoordinatesSentence;
+    return result;
 }
 
 } // namespace numivo

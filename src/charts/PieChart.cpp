@@ -1,5 +1,6 @@
 #include "charts/PieChart.h"
 #include "charts/ChartFrame.h"
+#include "charts/PieChartAccount.h"
 #include "charts/SectorStyles.h"
 #include "stats/FrequencyTable.h"
 
@@ -33,6 +34,7 @@ ChartResult PiePicture(const Distribution &distribution, QSize size)
     const QRect &box = layout.box;
     const QVector<FrequencyRow> rows = FrequencyRows(distribution);
     const qint64 n = distribution.total;
+    QVector<QRect> legend;
     for (int i = 0; i < rows.size(); ++i) {
         const SectorStyle style = SectorStyleAt(i);
         canvas.setBrushColor(style.color);
@@ -49,11 +51,14 @@ ChartResult PiePicture(const Distribution &distribution, QSize size)
         const QString percent = QStringLiteral(": ") + TenthsText(rows[i].fiTenths) + QStringLiteral(" %");
         // The label gives way to its percentage when the line is too long.
         const int room = w - 20 - 3 - textX - canvas.textWidth(percent);
-        canvas.textOut(textX, y, FittedText(canvas, rows[i].label, std::max(room, 8)) + percent);
+        const QString text = FittedText(canvas, rows[i].label, std::max(room, 8)) + percent;
+        canvas.textOut(textX, y, text);
+        legend << QRect(layout.legendX, y, textX + canvas.textWidth(text) - layout.legendX, layout.lineStep);
     }
     ChartResult drawn;
     drawn.picture = canvas.finish();
     drawn.drawing = canvas.drawing();
+    drawn.account = PieChartAccount(distribution, rows, legend);
     return drawn;
 }
 

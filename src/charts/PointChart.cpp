@@ -1,6 +1,7 @@
 #include "charts/PointChart.h"
 
 #include "charts/ChartFrame.h"
+#include "charts/PointChartAccount.h"
 #include "table/ColumnChecks.h"
 
 #include <algorithm>
@@ -163,16 +164,7 @@ void DrawPointsFirstQuadrant(Canvas &canvas, const PointChartStyle &style, const
         canvas.textOut(columnOf(k) - canvas.textWidth(text) / 2, H - 12, text);
     }
 
-    QVector<QPoint> positions;
-    positions.reserve(points.size());
-    for (const ChartPoint &point : points) {
-        // x = 0 sits on the frame's left edge, any positive x from column 40 on.
-        const Extended sx = point.x * 250 / maxX;
-        const int px = sx > 0 ? 40 + int(std::trunc(sx + 0.5L)) : 30;
-        const int py = H - 14 - int(std::trunc(Extended(point.y * 100) / maxY + 0.5L));
-        positions.append({px, py});
-    }
-    DrawMarkersAndSegments(canvas, style, points, positions, WithCoordinates);
+    DrawMarkersAndSegments(canvas, style, points, PointPositions(points, false, H), WithCoordinates);
 }
 
 void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVector<ChartPoint> &points,
@@ -192,21 +184,35 @@ void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVect
     for (int k = 0; k <= 4; ++k)
         Line(canvas, x0 - 2, H - 21 - 24 * k, x0 + 3, H - 21 - 24 * k);
 
-    const CentredRanges ranges = CentredRangesOf(points);
-    const int rangeX = ranges.x;
-    const int rangeY = ranges.y;
+    DrawMarkersAndSegments(canvas, style, points, PointPositions(points, true, H), WithCoordinates);
+}
 
-    // The centre is fixed for the 335 x 153 picture.
-    constexpr int CentreX = 167;
-    constexpr int CentreY = 84;
+QVector<QPoint> PointPositions(const QVector<ChartPoint> &points, bool centred, int height)
+{
     QVector<QPoint> positions;
     positions.reserve(points.size());
-    for (const ChartPoint &point : points) {
-        const int dx = int(std::trunc(std::fabs(point.x) + 0.5L)) * 128 / rangeX;
-        const int dy = std::abs(point.y) * 50 / rangeY;
-        positions.append({point.x >= 0 ? CentreX + dx : CentreX - dx, point.y >= 0 ? CentreY - dy : CentreY + dy});
+    if (centred) {
+        const CentredRanges ranges = CentredRangesOf(points);
+        // The centre is fixed for the 335 x 153 picture.
+        constexpr int CentreX = 167;
+        constexpr int CentreY = 84;
+        for (const ChartPoint &point : points) {
+            const int dx = int(std::trunc(std::fabs(point.x) + 0.5L)) * 128 / ranges.x;
+            const int dy = std::abs(point.y) * 50 / ranges.y;
+            positions.append(
+                {point.x >= 0 ? CentreX + dx : CentreX - dx, point.y >= 0 ? CentreY - dy : CentreY + dy});
+        }
+        return positions;
     }
-    DrawMarkersAndSegments(canvas, style, points, positions, WithCoordinates);
+    const QuadrantScale scale = FirstQuadrantScale(points);
+    for (const ChartPoint &point : points) {
+        // x = 0 sits on the frame's left edge, any positive x from column 40 on.
+        const Extended sx = point.x * 250 / scale.maxX;
+        const int px = sx > 0 ? 40 + int(std::trunc(sx + 0.5L)) : 30;
+        const int py = height - 14 - int(std::trunc(Extended(point.y * 100) / scale.maxY + 0.5L));
+        positions.append({px, py});
+    }
+    return positions;
 }
 
 QuadrantScale FirstQuadrantScale(const QVector<ChartPoint> &points)
@@ -262,10 +268,14 @@ ChartResult PointChart(const DataTable &table, const ColumnTicks &ticked, QSize 
     for (const QString &line : explanation)
         panel.appendLine(line);
     const ChartSelection selection = TickedColumns(ticked);
+    // "Nuvem de Pontos" on the picture, "Nuvem de pontos" in a sentence.
+    const QString name = title.left(1) + title.mid(1).toLower();
     return {canvas.finish(),
             ChartDescription(title, {QStringLiteral("x: ") + table.cell(selection.first, 0),
                                      QStringLiteral("y: ") + table.cell(selection.second, 0)}),
-            canvas.drawing()};
+            canvas.drawing(),
+            PointChartAccount(name, table.cell(selection.first, 0), table.cell(selection.second, 0), series->points,
+                              PointPositions(series->points, series->centred, size.height()), size.width())};
 }
 
 } // namespace numivo

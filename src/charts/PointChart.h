@@ -44,6 +44,10 @@ void DrawPointsFirstQuadrant(Canvas &canvas, const PointChartStyle &style, const
 void DrawPointsCentred(Canvas &canvas, const PointChartStyle &style, const QVector<ChartPoint> &points,
                        int WithCoordinates);
 
+// Where each point's marker is centred, in the layout `centred` asks for, on
+// a picture `height` pixels high.
+QVector<QPoint> PointPositions(const QVector<ChartPoint> &points, bool centred, int height);
+
 // The first quadrant's grid: the largest y and the largest truncated x, each
 // raised to a multiple of 5 (0 counts as 1); a point x > 0 lands at column
 // 40 + x·250/maxX, a y at row H − 14 − y·100/maxY.

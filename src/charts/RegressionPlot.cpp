@@ -2,6 +2,8 @@
 
 #include "charts/ChartFrame.h"
 #include "charts/PointChart.h"
+#include "charts/PointChartAccount.h"
+#include "charts/RegressionAccount.h"
 #include "stats/CellRefusals.h"
 #include "table/ColumnChecks.h"
 
@@ -78,7 +80,8 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
     const FittedAxes &axes = result.axes;
     for (qsizetype i = 0; i < xs.size(); ++i)
         DrawPointMark(canvas, axes.pixel(xs[i], ys[i]));
-    DrawPixels(canvas, LinePixels(axes, fit.meanX, fit.meanY, fit.a), RegressionLineColor);
+    const QVector<QPoint> line = LinePixels(axes, fit.meanX, fit.meanY, fit.a);
+    DrawPixels(canvas, line, RegressionLineColor);
     DrawCross(canvas, axes.pixel(fit.meanX, fit.meanY), CentreOfGravityColor);
     if (WithCoordinates == 1)
         for (qsizetype i = 0; i < xs.size(); ++i)
@@ -102,7 +105,10 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
                                       QString::number(xs.size()) + QStringLiteral(" pontos"),
                                       QStringLiteral("reta ") + LineEquation(fit),
                                       QStringLiteral("centro de gravidade ") + CentreOfGravityText(fit)}),
-                    canvas.drawing()};
+                    canvas.drawing(),
+                    RegressionAccount(xTitle, yTitle, xs, ys, fit, axes, line, size.width())};
+    if (WithCoordinates == 1)
+        result.chart.account.description += WrittenCoordinatesSentence;
     result.source = {columns->xColumn, columns->yColumn, Cells(table, columns->xColumn, DataRows),
                      Cells(table, columns->yColumn, DataRows)};
     return result;

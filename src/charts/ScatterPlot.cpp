@@ -1,4 +1,5 @@
 #include "charts/ScatterPlot.h"
+#include "charts/PointChartAccount.h"
 
 namespace numivo {
 
@@ -32,13 +33,16 @@ QStringList ScatterPlotExplanation(int WithCoordinates)
 ChartResult ScatterPlot(const DataTable &table, const ColumnTicks &ticked, int WithCoordinates, QSize size,
                         Beeper &beeper, InfoPanel &panel)
 {
-    return PointChart(table, ticked, size, beeper, panel, ScatterPlotTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
+    ChartResult result = PointChart(table, ticked, size, beeper, panel, ScatterPlotTitle, [WithCoordinates](Canvas &canvas, const PointSeries &series) {
         if (series.centred)
             DrawScatterPlotCentred(canvas, series.points, WithCoordinates);
         else
             DrawScatterPlotFirstQuadrant(canvas, series.points, WithCoordinates);
         return ScatterPlotExplanation(WithCoordinates);
     });
+    if (result.drawn() && WithCoordinates == 1)
+        result.account.description += WrittenCoordinatesSentence;
+    return result;
 }
 
 } // namespace numivo

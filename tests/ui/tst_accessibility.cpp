@@ -165,7 +165,8 @@ private slots:
         QTest::addColumn<QString>("chosen");
         const QStringList grid{"Repor os últimos valores (off)", "-", "Copiar para o 'Clipboard'", "Colar"};
         const QStringList chart{"Copiar o gráfico para o 'Clipboard'", "-", "Gráfico com coordenadas (off)",
-                                "Gravar gráfico como… (off)"};
+                                "Gravar gráfico como… (off)", "-", "Ouvir o gráfico (off)",
+                                "Ver como tabela (off)"};
         QTest::newRow("grid, Menu key") << "Grid" << int(Qt::Key_Menu) << 0 << grid << "Copiar para o 'Clipboard'";
         QTest::newRow("grid, Shift+F10") << "Grid" << int(Qt::Key_F10) << int(Qt::ShiftModifier) << grid
                                          << "Copiar para o 'Clipboard'";

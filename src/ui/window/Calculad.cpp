@@ -104,6 +104,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
     CreateStatsControls();
     CreateExchangeControls();
     CreateAccessControls();
+    CreateExplorationControls();
     m_graphicFocus = CheckBox1;
 
     move(74, 153);
@@ -420,6 +421,7 @@ void TForm1::RefreshDisplay()
 
 void TForm1::EmptyChartPicture()
 {
+    StopChartSound();
     Image1->clearPicture();
 }
 
@@ -714,6 +716,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (event->type() != QEvent::KeyPress || !IsOwnKeyEvent(watched))
+        return false;
+    // The chart picture's own letters and Escape are not the calculator's.
+    if (watched == Image1 && numivo::ChartImage::IsOwnKey(*static_cast<QKeyEvent *>(event)))
         return false;
 
     auto *keyEvent = static_cast<QKeyEvent *>(event);

@@ -27,6 +27,7 @@ class QSessionManager;
 class QTimer;
 class TDataGrid;
 class TAmpliar;
+class TVerTabela;
 
 namespace numivo {
 class TableHistory;
@@ -47,6 +48,7 @@ struct DataFileContents;
 class ChartDrawing;
 class Announcer;
 class Visor;
+class SoundOutput;
 } // namespace numivo
 
 // The caption of the default error report and the program's name.
@@ -322,6 +324,24 @@ public:
     // picture's, so a picture set another way is not taken for it.
     std::shared_ptr<const numivo::ChartDrawing> ShownChartDrawing;
     qint64 ShownChartKey = 0;
+
+    // ---- exploring the chart: its sound and its table (Calculad_exploration.cpp) ----
+    QAction *Ouviroogrfico1 = nullptr; // "&Ouvir o gráfico" in PopupMenu1
+    QAction *Vercomotabela1 = nullptr; // "Ver como &tabela" in PopupMenu1
+    TVerTabela *VerTabela = nullptr;   // made when first asked for
+    // Creates the items and connects the picture's keys; called once by the constructor.
+    void CreateExplorationControls();
+    // The whole chart as sound (also Space or O on the picture).
+    void Ouviroogrfico1Click();
+    void Vercomotabela1Click();
+    // An element explored by a key sounds its tone.
+    void ChartElementChosen(int index);
+    // Escape on the picture, a new chart, an emptied picture.
+    void StopChartSound();
+    // The sound output, made on the first sound.
+    numivo::SoundOutput *SoundOut();
+    numivo::SoundOutput *m_sound = nullptr;
+    bool m_listening = false; // the sound asked for is the whole chart
 
     // ---- statistics (Calculad_stats.cpp) ----
     qint8 ColumnChoice = 0; // column of the one-column standard deviation

@@ -76,8 +76,10 @@ void TForm1::ShowChart(const ChartResult &chart)
     if (!chart.drawn())
         return;
     NoteResultShown();
+    StopChartSound();
     Image1->show();
     Image1->setPicture(chart.picture, chart.description);
+    Image1->setAccount(chart.account);
     ShownChartDrawing = chart.drawing;
     ShownChartKey = Image1->picture().cacheKey();
     ScrollInfoToEnd();

@@ -308,7 +308,7 @@ void TForm1::Gravargrficocomo1Click()
     ChartFileName = name;
     const QImage picture = Image1->picture();
     const numivo::ChartDrawing *drawing = ShownChartKey == picture.cacheKey() ? ShownChartDrawing.get() : nullptr;
-    SaveChartFile(name, picture, drawing, Image1->accessibleDescription());
+    SaveChartFile(name, picture, drawing, Image1->caption());
 }
 
 void TForm1::DropFiles(const QList<QUrl> &urls)

@@ -324,8 +324,12 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("description");
-        QTest::newRow("box plot") << "Diagramadeextremosequartis1" << "Diagrama de extremos e quartis — Coluna 1";
-        QTest::newRow("pie chart") << "Grficocircular1" << "Gráfico circular — Coluna 1";
+        QTest::newRow("box plot") << "Diagramadeextremosequartis1"
+                                  << "Diagrama de extremos e quartis de Coluna 1: mínimo 1, Q1 1,5, mediana 2, Q3 2,5, "
+                                     "máximo 3.";
+        QTest::newRow("pie chart") << "Grficocircular1"
+                                   << "Gráfico circular de Coluna 1: 4 valores em 3 setores; o maior setor é 2, com 2 "
+                                      "valores, 50 %.";
     }
     void chartsFromTheTicks()
     {

@@ -72,7 +72,7 @@ private slots:
     {
         TForm1 &w = *f.window;
         const QList<QAction *> items = w.PopupMenu1->actions();
-        QCOMPARE(items.size(), 4);
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[0], w.Copiarogrficoparaoclipboard1);
         QCOMPARE(items[0]->objectName(), "Copiarogrficoparaoclipboard1");
         QCOMPARE(items[0]->text(), "&Copiar o gráfico para o 'Clipboard'");
@@ -85,6 +85,14 @@ private slots:
         // Saving the chart comes after the menu's own items.
         QCOMPARE(items[3]->objectName(), "Gravargrficocomo1");
         QCOMPARE(items[3]->text(), "Gra&var gráfico como…");
+        // Then hearing the chart and reading its numbers.
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5], w.Ouviroogrfico1);
+        QCOMPARE(items[5]->objectName(), "Ouviroogrfico1");
+        QCOMPARE(items[5]->text(), "&Ouvir o gráfico");
+        QCOMPARE(items[6], w.Vercomotabela1);
+        QCOMPARE(items[6]->objectName(), "Vercomotabela1");
+        QCOMPARE(items[6]->text(), "Ver como &tabela");
     }
 
     void barChartFromTheWindow()
@@ -102,7 +110,9 @@ private slots:
         const numivo::ChartResult expected =
             numivo::DrawBarChart(w.table, {true, false, false}, QSize(335, 153), beeper, panel);
         QCOMPARE(w.ChartPicture(), expected.picture);
-        QCOMPARE(w.Image1->accessibleDescription(), "Gráfico de barras — Coluna 1");
+        QCOMPARE(w.Image1->accessibleDescription(),
+                 "Gráfico de barras de Coluna 1: 5 valores em 3 barras, de 1 a 3; a barra mais alta é 3, com 3 valores.");
+        QCOMPARE(w.Image1->caption(), "Gráfico de barras — Coluna 1");
         QCOMPARE(PanelLines(w), (QStringList{QString(60, u'-'), "Neste gráfico de barras, as barras",
                                              "são dispostas verticalmente, sendo", "a altura de cada barra igual à",
                                              "frequência absoluta."}));
@@ -187,7 +197,9 @@ private slots:
         w.CheckBox2->setChecked(true);
         f.click(QStringLiteral("SpeedButton34"));
         QVERIFY(!w.Image1->isEmpty());
-        QCOMPARE(w.Image1->accessibleDescription(), "Histograma — Coluna 2");
+        QCOMPARE(w.Image1->accessibleDescription(),
+                 "Histograma de Coluna 2: 10 valores em 4 classes de amplitude 2,6, de 2 a 12,4; as classes com mais "
+                 "valores são as de 2 a 4,6 e de 7,2 a 9,8, com 3 valores cada.");
         const QStringList lines = PanelLines(w);
         QCOMPARE(lines.size(), 17);
         QCOMPARE(lines[2], "nº de classes (k): 4");
@@ -342,7 +354,10 @@ private slots:
         f.click(QStringLiteral("SpeedButton31"));
         QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(w.Image1);
         QCOMPARE(picture->text(QAccessible::Name), "Gráfico");
-        QCOMPARE(picture->text(QAccessible::Description), "Gráfico de barras — valores: Coluna 1; frequências: Vezes");
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Description),
+                 "Gráfico de barras de Coluna 1 (frequências em Vezes): 5 valores em 2 barras, de 1 a 2; a barra mais "
+                 "alta é 1, com 4 valores.");
         f.click(QStringLiteral("SpeedButton35"));
         QVERIFY(picture->text(QAccessible::Description).isEmpty());
     }

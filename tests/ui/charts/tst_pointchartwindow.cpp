@@ -310,7 +310,7 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("title");
         QTest::newRow("line") << "line" << "Gráfico de linhas";
-        QTest::newRow("scatter") << "scatter" << "Nuvem de Pontos";
+        QTest::newRow("scatter") << "scatter" << "Nuvem de pontos";
     }
     void pictureDescription()
     {
@@ -321,9 +321,8 @@ private slots:
         tick(true, false, true);
         run(step);
         const QString description = form->Image1->accessibleDescription();
-        QVERIFY2(description.startsWith(title), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("Coluna 1")), qPrintable(description));
-        QVERIFY2(description.contains(QStringLiteral("Peso")), qPrintable(description));
+        QCOMPARE(description, title + " com x de Coluna 1 e y de Peso: 3 pontos, x de 1 a 4, y de 7 a 9.");
+        QVERIFY2(form->Image1->caption().contains(QStringLiteral("Peso")), qPrintable(form->Image1->caption()));
         run(QStringLiteral("erase"));
         QVERIFY(form->Image1->accessibleDescription().isEmpty());
     }

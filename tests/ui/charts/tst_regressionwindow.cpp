@@ -107,9 +107,11 @@ private slots:
         QVERIFY(form->Grficocomcoordenadas1->isEnabled());
         QCOMPARE(form->Grficocomcoordenadas1->text(), OfferWith);
         QCOMPARE(form->ChartPicture(), expected(0));
+        QCOMPARE(form->Image1->caption(), QStringLiteral("Reta de regressão — x: Coluna 1, de 1 a 5; y: Coluna 2, de 2 "
+                                                         "a 5; 5 pontos; reta y = 0,6 x + 2,2; centro de gravidade (3; 4)"));
         const QString description = QStringLiteral(
-            "Reta de regressão — x: Coluna 1, de 1 a 5; y: Coluna 2, de 2 a 5; 5 pontos; "
-            "reta y = 0,6 x + 2,2; centro de gravidade (3; 4)");
+            "Reta de regressão com x de Coluna 1 e y de Coluna 2: 5 pontos, x de 1 a 5, y de 2 a 5; reta y = 0,6 x + "
+            "2,2, r = 0,775, correlação linear positiva moderada; centro de gravidade em x 3, y 4.");
         QCOMPARE(form->Image1->accessibleDescription(), description);
         const QStringList lines = panelLines();
         QVERIFY(lines.contains(QStringLiteral("y = 0,6 x + 2,2")));

@@ -1,0 +1,62 @@
+#include "charts/BoxPlotAccount.h"
+#include "charts/BoxPlot.h"
+
+namespace numivo {
+
+namespace {
+
+const QString MarkNames[5] = {QStringLiteral("mínimo"), QStringLiteral("Q1"), QStringLiteral("mediana"),
+                              QStringLiteral("Q3"), QStringLiteral("máximo")};
+
+Extended Mark(const FiveNumbers &box, int i)
+{
+    const Extended values[5] = {box.min, box.q1, box.median, box.q3, box.max};
+    return values[i];
+}
+
+} // namespace
+
+ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<AccountedBox> &drawn, Extended low,
+                            Extended high, int width)
+{
+    ChartAccount account;
+    QStringList titles, summaries;
+    for (const FiveNumbers &box : boxes) {
+        titles << box.title;
+        QStringList marks;
+        for (int i = 0; i < 5; ++i)
+            marks << MarkNames[i] + QLatin1Char(' ') + SpokenNumber(Mark(box, i));
+        summaries << marks.join(QStringLiteral(", "));
+    }
+    QString &d = account.description;
+    d = BoxPlotName + QStringLiteral(" de ") + SpokenList(titles);
+    if (boxes.size() == 1) {
+        d += QStringLiteral(": ") + summaries[0] + QLatin1Char('.');
+    } else {
+        d += QStringLiteral(", na mesma escala.");
+        for (int b = 0; b < boxes.size(); ++b)
+            d += QLatin1Char(' ') + boxes[b].title + QStringLiteral(": ") + summaries[b] + QLatin1Char('.');
+    }
+
+    account.toneLow = low;
+    account.toneHigh = high;
+    account.headings = QStringList{QStringLiteral("Coluna")} + QStringList(std::begin(MarkNames), std::end(MarkNames));
+    for (int b = 0; b < boxes.size(); ++b) {
+        const FiveNumbers &box = boxes[b];
+        const AccountedBox &at = drawn.value(b);
+        QStringList row{box.title};
+        for (int i = 0; i < 5; ++i) {
+            const Extended value = Mark(box, i);
+            const QString spoken = QStringLiteral("Caixa de ") + box.title + QStringLiteral(": ") + MarkNames[i]
+                + QStringLiteral(" = ") + SpokenNumber(value);
+            const int x = at.marks[i];
+            account.elements.append({spoken, value, PanAt(x, width),
+                                     QRect(QPoint(x, at.y - at.half), QPoint(x, at.y + at.half))});
+            row << FloatToStr(value);
+        }
+        account.rows.append(row);
+    }
+    return account;
+}
+
+} // namespace numivo

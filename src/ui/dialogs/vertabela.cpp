@@ -1,0 +1,120 @@
+#include "ui/dialogs/vertabela.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+TVerTabela::TVerTabela(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("VerTabela"));
+    numivo::SetUpDialog(this, {QStringLiteral("Ver como tabela"), QSize(420, 300), QPoint(200, 150), false, true});
+    setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), numivo::DialogFontHeight));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1->setGeometry(8, 8, 404, 52);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    StringGrid1 = new QTableWidget(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setGeometry(8, 64, 404, 196);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    StringGrid1->setTabKeyNavigation(false);
+    StringGrid1->setAccessibleName(QStringLiteral("Dados do gráfico"));
+    // Ctrl+C copies the selected cells, as the data table does.
+    auto *copy = new QAction(StringGrid1);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    StringGrid1->addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(tableText(true)); });
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Copiar"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(246, 268, 80, 25);
+    BitBtn2 = new QPushButton(QStringLiteral("Fechar"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(332, 268, 80, 25);
+    BitBtn2->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TVerTabela::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(StringGrid1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+}
+
+void TVerTabela::setAccount(const numivo::ChartAccount &account)
+{
+    Label1->setText(account.description);
+    StringGrid1->setAccessibleDescription(account.description);
+    StringGrid1->clear();
+    StringGrid1->setColumnCount(int(account.headings.size()));
+    StringGrid1->setRowCount(int(account.rows.size()));
+    StringGrid1->setHorizontalHeaderLabels(account.headings);
+    for (int r = 0; r < account.rows.size(); ++r) {
+        for (int c = 0; c < account.headings.size(); ++c) {
+            auto *item = new QTableWidgetItem(account.rows[r].value(c));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // Numbers to the right, as in a spreadsheet; words to the left.
+            numivo::Extended ignored = 0;
+            if (numivo::TryStrToFloat(item->text(), ignored))
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(r, c, item);
+        }
+    }
+    StringGrid1->resizeColumnsToContents();
+    if (StringGrid1->rowCount() > 0 && StringGrid1->columnCount() > 0)
+        StringGrid1->setCurrentCell(0, 0);
+}
+
+QString TVerTabela::tableText(bool selectedOnly) const
+{
+    const int rows = StringGrid1->rowCount(), columns = StringGrid1->columnCount();
+    QVector<bool> rowUsed(rows, false), columnUsed(columns, false);
+    const QList<QTableWidgetItem *> selected =
+        selectedOnly ? StringGrid1->selectedItems() : QList<QTableWidgetItem *>();
+    for (const QTableWidgetItem *item : selected) {
+        rowUsed[item->row()] = true;
+        columnUsed[item->column()] = true;
+    }
+    if (selected.isEmpty()) {
+        rowUsed.fill(true);
+        columnUsed.fill(true);
+    }
+    const QChar tab = QLatin1Char('\t');
+    QStringList lines;
+    QStringList headings;
+    for (int c = 0; c < columns; ++c)
+        if (columnUsed[c])
+            headings << StringGrid1->horizontalHeaderItem(c)->text();
+    lines << headings.join(tab);
+    for (int r = 0; r < rows; ++r) {
+        if (!rowUsed[r])
+            continue;
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            if (columnUsed[c]) {
+                const QTableWidgetItem *item = StringGrid1->item(r, c);
+                cells << (item && (selected.isEmpty() || item->isSelected()) ? item->text() : QString());
+            }
+        lines << cells.join(tab);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TVerTabela::BitBtn1Click() { QGuiApplication::clipboard()->setText(tableText(false)); }
+
+void TVerTabela::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The first cell is read at once.
+    StringGrid1->setFocus(Qt::OtherFocusReason);
+}
