@@ -6,8 +6,9 @@ set(NUMIVO_ID org.example.numivo)
 set(NUMIVO_DIST ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS numivo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The sound module, loaded when a chart is first heard.
-install(TARGETS numivo_audio LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/numivo)
+# The sound module, loaded when a chart is first heard: a folder below the
+# program's own library folder, which the dynamic linker's cache never holds.
+install(TARGETS numivo_audio LIBRARY DESTINATION ${NUMIVO_AUDIO_DIR})
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${NUMIVO_DIST}/${NUMIVO_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
@@ -40,9 +41,11 @@ install(FILES ${NUMIVO_DIST}/copyright ${NUMIVO_GZ_DIR}/changelog.gz DESTINATION
 # own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/numivo\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(binary ${CMAKE_INSTALL_BINDIR}/numivo ${NUMIVO_AUDIO_DIR}/numivo_audio.so)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 
 set(CPACK_GENERATOR DEB)

@@ -23,7 +23,7 @@ const QStringList NothingToHearLines{QStringLiteral("Este gráfico não tem valo
 
 void TForm1::CreateExplorationControls()
 {
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N9"));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N10"));
     Ouviroogrfico1 = PopupMenu1->addAction(QStringLiteral("&Ouvir o gráfico"));
     Ouviroogrfico1->setObjectName(QStringLiteral("Ouviroogrfico1"));
     Vercomotabela1 = PopupMenu1->addAction(QStringLiteral("Ver como &tabela"));

@@ -141,8 +141,9 @@ private slots:
 
         QCOMPARE(form->PopupMenu2->actions().last(), form->Colar1);
         QCOMPARE(form->PopupMenu2->actions().indexOf(form->Colar1), 4);
-        QCOMPARE(form->PopupMenu1->actions().last(), form->Gravargrficocomo1);
+        // After the menu's own items, before hearing the chart and its table.
         QCOMPARE(form->PopupMenu1->actions().indexOf(form->Gravargrficocomo1), 3);
+        QCOMPARE(form->PopupMenu1->actions().indexOf(form->Ouviroogrfico1), 5);
         for (const QMenu *menu : {form->PopupMenu1, form->PopupMenu2}) {
             QStringList letters = Mnemonics(menu);
             letters.removeAll(u"s"); // the invisible "Soma das colunas"
