@@ -83,6 +83,9 @@ void TForm1::ShowChart(const ChartResult &chart)
     ShownChartDrawing = chart.drawing;
     ShownChartKey = Image1->picture().cacheKey();
     ScrollInfoToEnd();
+    // What the new chart shows is heard first, then the panel's lines.
+    if (!chart.account.description.isEmpty())
+        Say(chart.account.description);
 }
 
 // The window's outer corner plus the picture's place in the client area.
