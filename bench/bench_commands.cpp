@@ -5,6 +5,7 @@
 // compare between runs.
 #include "charts/BarChart.h"
 #include "charts/BoxPlot.h"
+#include "charts/DotPlot.h"
 #include "charts/Histogram.h"
 #include "charts/LineChart.h"
 #include "charts/Ogive.h"
@@ -261,6 +262,13 @@ void OgiveHistogramClasses(benchmark::State &state)
     });
 }
 
+// Column 2's 200 values among nine: stacks of two data a dot. (Columns of
+// 200 distinct values are refused: their dots would touch.)
+void DotPlotOneColumn(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return DrawDotPlot(FullTable(), {false, true, false}, ChartSize, q, q); });
+}
+
 // One column: the frequencies of column 2's nine values; two: column 2's
 // values weighted by column 1.
 void BarChartOneColumn(benchmark::State &state)
@@ -430,6 +438,7 @@ BENCHMARK(ClassTableHistogram);
 BENCHMARK(ClassTableWeighted);
 BENCHMARK(OgiveHistogramClasses);
 BENCHMARK(StemAndLeafBackToBack);
+BENCHMARK(DotPlotOneColumn);
 BENCHMARK(Sort);
 BENCHMARK(SaveAndOpen);
 BENCHMARK(EncodeAndDecode);

@@ -56,6 +56,14 @@ bool OneVariableTicks(const ChartSelection &selection, Beeper &beeper, InfoPanel
     return selection.count == 1 || selection.count == 2;
 }
 
+bool ReadTickedDistribution(const DataTable &table, const ChartSelection &selection, bool categoriesAllowed,
+                            Beeper &beeper, InfoPanel &panel, Distribution &distribution)
+{
+    // The columns' checks tell the first cell in the way, by its row.
+    return OneVariableTicks(selection, beeper, panel)
+        && ReadDistribution(table, selection.first, selection.second, categoriesAllowed, beeper, panel, distribution);
+}
+
 QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selection)
 {
     if (!selection.second)

@@ -4,6 +4,7 @@
 #include "charts/ChartAccount.h"
 #include "charts/ChartDrawing.h"
 #include "core/Report.h"
+#include "stats/Distribution.h"
 #include "table/DataTable.h"
 #include <QImage>
 #include <QSize>
@@ -45,6 +46,10 @@ bool CheckValueColumns(const DataTable &table, const ChartSelection &selection, 
 // value/frequency table. Three or none are refused with a beep and a line;
 // true when the columns may be read.
 bool OneVariableTicks(const ChartSelection &selection, Beeper &beeper, InfoPanel &panel);
+// OneVariableTicks, then the columns read: values, weighted by whole
+// frequencies when two are ticked; categories too when `categoriesAllowed`.
+bool ReadTickedDistribution(const DataTable &table, const ChartSelection &selection, bool categoriesAllowed,
+                            Beeper &beeper, InfoPanel &panel, Distribution &distribution);
 
 // "Coluna 1", or "valores: Coluna 1" and "frequências: Coluna 2", by the columns' titles.
 QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selection);

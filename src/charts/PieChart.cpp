@@ -66,11 +66,8 @@ ChartResult DrawPieChart(const DataTable &table, const ColumnTicks &ticks, QSize
                          InfoPanel &panel)
 {
     const ChartSelection selection = TickedColumns(ticks);
-    if (!OneVariableTicks(selection, beeper, panel))
-        return {};
-    // The columns' checks tell the first cell in the way, by its row.
     Distribution distribution;
-    if (!ReadDistribution(table, selection.first, selection.second, true, beeper, panel, distribution))
+    if (!ReadTickedDistribution(table, selection, true, beeper, panel, distribution))
         return {};
     const int count = int(distribution.rows.size());
     if (count > MaxPieCategories) {

@@ -106,6 +106,22 @@ struct Reference {
     }
 };
 
+// The frame of margin 20 on the 335 x 153 picture and the red title centred
+// by its width, drawn with literal places; the canvas is left as the charts
+// leave it: black pen, white brush, the labels' 12-pixel "Times New Roman".
+inline void DrawFrameByHand(numivo::ImageCanvas &canvas, const QString &title)
+{
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(FrameGrey);
+    canvas.rectangle(20, 30, 315, 139);
+    canvas.setBrushColor(Qt::white);
+    canvas.setFont(QStringLiteral("MS Sans Serif"), 25, true);
+    canvas.setFontColor(Qt::red);
+    canvas.textOut((335 - canvas.textWidth(title)) / 2, 2, title);
+    canvas.setFontColor(Qt::black);
+    canvas.setFont(QStringLiteral("Times New Roman"), 12);
+}
+
 // The first pixel where two pictures differ, or an empty text.
 inline QString FirstDifference(const QImage &actual, const QImage &expected)
 {

@@ -50,16 +50,7 @@ QImage ExpectedPicture(const Expected &e)
         canvas.moveTo(x1, y1);
         canvas.lineTo(x2, y2);
     };
-    canvas.setPenColor(Qt::black);
-    canvas.setBrushColor(FrameGrey);
-    canvas.rectangle(20, 30, 315, 139);
-    canvas.setBrushColor(Qt::white);
-    canvas.setFont(QStringLiteral("MS Sans Serif"), 25, true);
-    canvas.setFontColor(Qt::red);
-    const QString title = QStringLiteral("Frequências acumuladas");
-    canvas.textOut((335 - canvas.textWidth(title)) / 2, 2, title);
-    canvas.setFontColor(Qt::black);
-    canvas.setFont(QStringLiteral("Times New Roman"), 12);
+    DrawFrameByHand(canvas, QStringLiteral("Frequências acumuladas"));
     // Percent scale: 0 at y 138, one pixel a percent.
     line(15, 138, 21, 138);
     canvas.textOut(10, 133, QStringLiteral("0"));

@@ -396,11 +396,13 @@ public:
     QAction *Tabeladeclasses1 = nullptr;
     QAction *Polgonodefrequnciasacumuladas1 = nullptr;
     QAction *Diagramadecauleefolhas1 = nullptr;
+    QAction *Diagramadepontos1 = nullptr;
     // Adds the items to the analysis menu; called once when it is made.
     void CreateClassesItems(QMenu *menu);
     void Tabeladeclasses1Click(); // grouped table, through "Seleccione" and "Classes"
     void Polgonodefrequnciasacumuladas1Click(); // ogive of the ticked columns, through "Classes"
     void Diagramadecauleefolhas1Click();        // stem-and-leaf, through "Seleccione"
+    void Diagramadepontos1Click();              // dot plot of the ticked columns
     // The classes dialog for these data; its ClassChoice result.
     int ChooseClasses(const numivo::GroupingData &data);
 

@@ -2,6 +2,7 @@
 // plot, in the "Análise" menu: the table through "Seleccione", the charts
 // from the ticks under "Gráficos", the classes from the classes dialog.
 // Errors go to RunGuarded.
+#include "charts/DotPlot.h"
 #include "charts/Ogive.h"
 #include "stats/ClassTable.h"
 #include "stats/StemAndLeaf.h"
@@ -31,6 +32,7 @@ void TForm1::CreateClassesItems(QMenu *menu)
                                           &TForm1::Polgonodefrequnciasacumuladas1Click);
     Diagramadecauleefolhas1 = item("Diagramadecauleefolhas1", QStringLiteral("Diagrama de caule-e-&folhas"),
                                    &TForm1::Diagramadecauleefolhas1Click);
+    Diagramadepontos1 = item("Diagramadepontos1", QStringLiteral("Diagrama de po&ntos"), &TForm1::Diagramadepontos1Click);
 }
 
 int TForm1::ChooseClasses(const GroupingData &data)
@@ -79,5 +81,15 @@ void TForm1::Diagramadecauleefolhas1Click()
     const int code = TwoLists->exec();
     const int start = PanelLineCount();
     ShowStatResult(StemAndLeafCommand(table, code, beeper(), infoPanel()));
+    ShowResultStart(start);
+}
+
+void TForm1::Diagramadepontos1Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
+    ShowChart(DrawDotPlot(table, ticks, Image1->size(), beeper(), infoPanel()));
+    AlignPanelColumns();
     ShowResultStart(start);
 }

@@ -106,8 +106,11 @@ private slots:
             else if (afterRules && !action->isSeparator())
                 captions << action->text();
         }
-        QCOMPARE(captions.mid(0, 3), (QStringList{"Tabela de c&lasses", "Polígono de frequências &acumuladas",
-                                                  "Diagrama de caule-e-&folhas"}));
+        QCOMPARE(captions.mid(0, 4), (QStringList{"Tabela de c&lasses", "Polígono de frequências &acumuladas",
+                                                  "Diagrama de caule-e-&folhas", "Diagrama de po&ntos"}));
+        for (QAction *action : {form->Tabeladeclasses1, form->Polgonodefrequnciasacumuladas1,
+                                form->Diagramadecauleefolhas1, form->Diagramadepontos1})
+            QVERIFY(action->shortcut().isEmpty());
         QCOMPARE(form->Tabeladeclasses1->objectName(), QStringLiteral("Tabeladeclasses1"));
         QVERIFY(form->Tabeladeclasses1->shortcut().isEmpty());
     }
@@ -319,6 +322,30 @@ private slots:
         QCOMPARE(QSet<int>(second.begin(), second.end()).size(), 1);
         QVERIFY2(panel().contains(QStringLiteral("\n5 2 | -1 |\n  3 | -0 | 8\n  4 |  0 | 7\n")), qPrintable(panel()));
         QVERIFY(panel().contains(QStringLiteral("\nchave: caule -1 | folha 5 = -15\nunidade da folha: 1")));
+    }
+
+    // The dot plot from the ticks, with everything a chart has; a refusal
+    // leaves the chart on screen.
+    void dotPlotFromTheTicks()
+    {
+        fill(1, {"1", "2", "2", "3"});
+        ticks(true, false, false);
+        form->Grficocomcoordenadas1->setEnabled(true);
+        const int start = form->PanelLineCount();
+        form->Diagramadepontos1->trigger();
+        const QImage drawn = form->ChartPicture();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(form->Image1->accessibleDescription(), QStringLiteral("Diagrama de pontos — Coluna 1"));
+        QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
+        QCOMPARE(fixture.beeper.count, 1);
+        QCOMPARE(topLine(), start);
+        QVERIFY(panel().contains(QStringLiteral("\n2\t2\n")));
+        form->Copiarogrficoparaoclipboard1Click();
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), drawn.size());
+        fill(1, {"100", "1", "1,01"});
+        form->Diagramadepontos1->trigger();
+        QCOMPARE(form->ChartPicture(), drawn);
+        QCOMPARE(fixture.beeper.count, 2);
     }
 
     // The columns' refusals come before the classes dialog, which then never shows.
