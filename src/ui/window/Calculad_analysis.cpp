@@ -1,7 +1,8 @@
 // The "Análise" menu of the main window: the summary and the frequency table
 // through "Seleccione", the box plot and the pie chart from the ticks under
-// "Gráficos", and the rule the quartiles are found by, kept between runs.
-// Errors go to RunGuarded.
+// "Gráficos", the rule the quartiles are found by and "Mostrar os cálculos",
+// both kept between runs, and "Ampliar informações". Each command shows the
+// start of what it wrote. Errors go to RunGuarded.
 #include "charts/BoxPlot.h"
 #include "charts/PieChart.h"
 #include "stats/FrequencyTable.h"
