@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "table/FileReading.h"
+#include "table/FileStamp.h"
 #include "table/FileWriting.h"
 
 #include <QStringDecoder>
@@ -175,18 +176,23 @@ DataFileContents DecodeDataFile(const QByteArray &bytes)
     return Decode(bytes, QStringLiteral("O ficheiro"));
 }
 
-void SaveDataFile(const DataTable &grid, const QString &path)
+void SaveDataFile(const DataTable &grid, const QString &path, FileStamp *stamp)
 {
     // Every cell is checked before the disk is touched.
-    WriteWholeFile(path, EncodeDataFile(grid));
+    const QByteArray bytes = EncodeDataFile(grid);
+    WriteWholeFile(path, bytes);
+    if (stamp)
+        *stamp = StampOf(path, bytes, true);
 }
 
-void OpenDataFile(DataTable &grid, const QString &path)
+void OpenDataFile(DataTable &grid, const QString &path, FileStamp *stamp)
 {
     const QByteArray bytes = ReadWholeFile(path, MaxDataFileBytes, TooLargeText);
     const DataFileContents contents =
         Decode(bytes, QStringLiteral("O ficheiro '%1'").arg(FileShortName(path)));
     grid.assign(contents.columns, contents.rows, contents.cells);
+    if (stamp)
+        *stamp = StampOf(path, bytes, false);
 }
 
 QString CaptionForFile(const QString &path)

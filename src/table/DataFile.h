@@ -5,6 +5,10 @@
 #include <QByteArray>
 
 namespace numivo {
+struct FileStamp;
+}
+
+namespace numivo {
 
 inline const QString MainCaption = QStringLiteral("Numivo v1.0");
 
@@ -26,10 +30,12 @@ struct DataFileContents {
 DataFileContents DecodeDataFile(const QByteArray &bytes);
 
 // Writes through a temporary file in the same folder and replaces the target
-// only when all is written; on failure the earlier file is untouched.
-void SaveDataFile(const DataTable &grid, const QString &path);
-// Reads and checks the whole file, then applies it to the grid.
-void OpenDataFile(DataTable &grid, const QString &path);
+// only when all is written; on failure the earlier file is untouched. The
+// stamp, when asked for, is that of the file written.
+void SaveDataFile(const DataTable &grid, const QString &path, FileStamp *stamp = nullptr);
+// Reads and checks the whole file, then applies it to the grid; the stamp,
+// when asked for, is that of the bytes read.
+void OpenDataFile(DataTable &grid, const QString &path, FileStamp *stamp = nullptr);
 
 // "Numivo v1.0 - dados.imp"
 QString CaptionForFile(const QString &path);

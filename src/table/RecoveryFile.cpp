@@ -82,7 +82,39 @@ int RecoveryWait(qint64 sinceFirstUnwritten)
     return int(std::clamp<qint64>(RecoveryLatestMs - std::max<qint64>(sinceFirstUnwritten, 0), 0, RecoveryPauseMs));
 }
 
-QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written)
+namespace {
+
+const QString StampKey = QStringLiteral("fileStamp");
+
+QJsonObject EncodeStamp(const FileStamp &stamp)
+{
+    return {
+        {QStringLiteral("size"), double(stamp.size)},
+        {QStringLiteral("modified"), stamp.modified.toUTC().toString(Qt::ISODateWithMs)},
+        {QStringLiteral("sha256"), QString::fromLatin1(stamp.hash.toHex())},
+        {QStringLiteral("written"), stamp.written},
+    };
+}
+
+// A stamp that cannot be read is taken as unknown: the table itself is whole.
+FileStamp DecodeStamp(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    FileStamp stamp;
+    const double size = object.value(QStringLiteral("size")).toDouble(-1);
+    const QByteArray hash = QByteArray::fromHex(object.value(QStringLiteral("sha256")).toString().toLatin1());
+    if (size < 0 || size > double(MaxRecoveryBytes) || std::floor(size) != size || hash.size() != 32)
+        return {};
+    stamp.size = qint64(size);
+    stamp.modified = QDateTime::fromString(object.value(QStringLiteral("modified")).toString(), Qt::ISODateWithMs);
+    stamp.hash = hash;
+    stamp.written = object.value(QStringLiteral("written")).toBool();
+    return stamp;
+}
+
+} // namespace
+
+QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written, const FileStamp &fileStamp)
 {
     QJsonArray cells;
     for (const QString &cell : state.cells)
@@ -96,10 +128,13 @@ QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &writt
         {QStringLiteral("rows"), state.rows},
         {QStringLiteral("cells"), cells},
     };
+    // Read by later programs only; an earlier one passes over it.
+    if (!fileStamp.isNull())
+        file.insert(StampKey, EncodeStamp(fileStamp));
     return QJsonDocument(file).toJson(QJsonDocument::Compact);
 }
 
-TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written)
+TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written, FileStamp *fileStamp)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -129,6 +164,8 @@ TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written)
     }
     if (written)
         *written = when;
+    if (fileStamp)
+        *fileStamp = DecodeStamp(file.value(StampKey));
     return state;
 }
 
@@ -209,12 +246,12 @@ bool RecoveryFile::ownLock()
     return m_lock != nullptr;
 }
 
-bool RecoveryFile::write(const TableSnapshot &state, const QDateTime &written)
+bool RecoveryFile::write(const TableSnapshot &state, const QDateTime &written, const FileStamp &fileStamp)
 {
     if (!ownLock())
         return false;
     try {
-        WriteWholeFile(m_path, EncodeRecoveryFile(state, written));
+        WriteWholeFile(m_path, EncodeRecoveryFile(state, written, fileStamp));
     } catch (const FileError &) {
         return false;
     }
@@ -271,7 +308,7 @@ std::optional<LeftTable> RecoveryFile::takeLeftTable(QStringList *setAside)
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly) || file.size() > MaxRecoveryBytes)
                 Damaged();
-            left.table = DecodeRecoveryFile(file.readAll(), &left.written);
+            left.table = DecodeRecoveryFile(file.readAll(), &left.written, &left.fileStamp);
         } catch (const FileError &) {
             const QString aside = path + SetAsideSuffix;
             QFile::remove(aside);

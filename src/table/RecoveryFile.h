@@ -5,6 +5,7 @@
 // its process and held by a lock file; a file whose lock no live program holds
 // was left by a program that did not end normally, and is offered at the next
 // start.
+#include "table/FileStamp.h"
 #include "table/TableSnapshot.h"
 #include <QDateTime>
 #include <QStringList>
@@ -29,9 +30,12 @@ inline constexpr int RecoveryLatestMs = 2000;
 int RecoveryWait(qint64 sinceFirstUnwritten);
 
 // Whole contents of a recovery file, and back; reading throws FileError for a
-// file that is not a complete recovery file.
-QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written);
-TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written = nullptr);
+// file that is not a complete recovery file. The stamp is that of the table's
+// data file as the program last read or wrote it (null when unknown).
+QByteArray EncodeRecoveryFile(const TableSnapshot &state, const QDateTime &written,
+                              const FileStamp &fileStamp = FileStamp());
+TableSnapshot DecodeRecoveryFile(const QByteArray &bytes, QDateTime *written = nullptr,
+                                 FileStamp *fileStamp = nullptr);
 
 // A table left by a program that did not end normally, held by this program
 // while the user decides: another program starting meanwhile leaves it alone.
@@ -39,6 +43,7 @@ struct LeftTable {
     QString path;
     QDateTime written;
     TableSnapshot table;
+    FileStamp fileStamp;
 };
 
 class RecoveryFile {
@@ -56,7 +61,8 @@ public:
     // Replaces this program's file with `state` in one go. Any failure (a full
     // disk, a read-only folder) is silent and leaves the earlier file whole.
     // Once it is on disk, the left tables kept by keepLeftTable() are deleted.
-    bool write(const TableSnapshot &state, const QDateTime &written = QDateTime::currentDateTimeUtc());
+    bool write(const TableSnapshot &state, const QDateTime &written = QDateTime::currentDateTimeUtc(),
+               const FileStamp &fileStamp = FileStamp());
     // Deletes this program's file and the left tables it keeps.
     void remove();
 

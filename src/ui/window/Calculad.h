@@ -3,9 +3,11 @@
 // table, the statistics and chart buttons, the chart and the information panel.
 #include "calc/Calculator.h"
 #include "table/DataTable.h"
+#include "table/FileStamp.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/platform/Feedback.h"
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QPair>
@@ -221,9 +223,20 @@ public:
     // "Gravar antes de fechar?"). True when the command may go on: saved,
     // "Não gravar", or nothing to save.
     bool AskToSaveChanges(const QString &doing);
-    // "&Gravar": asks for the name, and before replacing another file; true
-    // only when the file was written.
+    // "&Gravar": asks for the name, and before replacing another file or the
+    // table's own file changed by another program; true only when the file
+    // was written.
     bool SaveTable();
+    // "Gravar" of the unsaved-changes question: straight to the table's own
+    // data file, when it has one (asking only if another program changed it).
+    bool SaveTableToItsFile();
+    bool WriteTableTo(const QString &name);
+    // Another program changed the table's own file since it was opened or saved here.
+    enum class OwnFileAnswer { Overwrite, OtherName, Cancel };
+    OwnFileAnswer MayOverwriteOwnFile(const QString &name);
+    // What each file held when this program last read or wrote it.
+    numivo::FileStamp KnownStamp(const QString &path) const;
+    void KeepStamp(const QString &path, const numivo::FileStamp &stamp);
     // The window's caption names the table's file.
     void ShowFileCaption();
     void UpdateUndoItems();
@@ -522,6 +535,7 @@ private:
     bool m_reopenCellEditor = false;
     // History's own state, apart from the other handlers'.
     std::unique_ptr<numivo::RecoveryFile> m_recovery;
+    QHash<QString, numivo::FileStamp> m_fileStamps; // by absolute path
     QElapsedTimer m_unwritten; // since the first change the recovery file does not hold
     bool m_leaving = false; // see LeaveWithoutAsking(); a change of the table takes it back
 };

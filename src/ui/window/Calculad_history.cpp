@@ -109,7 +109,7 @@ bool TForm1::AskToSaveChanges(const QString &doing)
     if (box.clickedButton() == discard)
         return true;
     if (box.clickedButton() == save)
-        return SaveTable();
+        return SaveTableToItsFile();
     return false;
 }
 
@@ -161,7 +161,8 @@ void TForm1::WriteRecovery()
 {
     RecoveryTimer->stop();
     if (History->differsFromSaved())
-        m_recovery->write(History->snapshot()); // a failure keeps the earlier copy and says nothing
+        // A failure keeps the earlier copy and says nothing.
+        m_recovery->write(History->snapshot(), QDateTime::currentDateTimeUtc(), KnownStamp(History->fileName()));
     else if (!History->hasUnsavedChanges())
         m_recovery->remove();
     // Otherwise a recovered table was undone: its copy stays until it is saved or given up.
@@ -233,6 +234,8 @@ void TForm1::OfferLeftTable(const LeftTable &left, int more)
         RemoveRecovery();
     }
     Grfica1Click();
+    // What the file held for the program that left it: a save asks if it changed since.
+    KeepStamp(left.table.fileName, left.fileStamp);
     History->restore(QStringLiteral("recuperação"), left.table);
     ShowFileCaption();
     // Deleted once this program's own copy holds the table.

@@ -1,6 +1,7 @@
 // The data table handlers of the main window: each reads its controls, runs
 // the table command and shows the outcome. Errors go to RunGuarded.
 #include "table/DataFile.h"
+#include "table/FileReading.h"
 #include "table/TableCommands.h"
 #include "table/TableHistory.h"
 #include "ui/window/Calculad.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 using namespace numivo;
 
@@ -132,7 +134,7 @@ bool IsOwnDataFile(const QString &name, const QString &openFile)
 }
 
 // Another existing file is replaced only when the user says so; the table's
-// own data file is saved again without a question.
+// own data file is asked about only when another program changed it.
 bool MayReplace(QWidget *window, const QString &name, const QString &openFile)
 {
     const QFileInfo target(name);
@@ -146,25 +148,101 @@ bool MayReplace(QWidget *window, const QString &name, const QString &openFile)
     return box.exec() == QMessageBox::Yes;
 }
 
+// The key of a file's stamp, whatever form of its name was given.
+QString StampKey(const QString &path) { return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath(); }
+
 } // namespace
+
+FileStamp TForm1::KnownStamp(const QString &path) const { return m_fileStamps.value(StampKey(path)); }
+
+void TForm1::KeepStamp(const QString &path, const FileStamp &stamp)
+{
+    if (!path.isEmpty() && !stamp.isNull())
+        m_fileStamps.insert(StampKey(path), stamp);
+}
+
+TForm1::OwnFileAnswer TForm1::MayOverwriteOwnFile(const QString &name)
+{
+    const FileStamp known = KnownStamp(History->fileName());
+    QDateTime modified;
+    // Unknown (a copy from an earlier version), unchanged, or gone: just written.
+    if (known.isNull() || ChangeSince(name, known, &modified) != FileChange::Changed)
+        return OwnFileAnswer::Overwrite;
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle,
+                    QStringLiteral("O ficheiro %1 foi alterado por outro programa depois de %2. Substituir?")
+                        .arg(FileShortName(name), known.written ? QStringLiteral("gravado") : QStringLiteral("aberto")),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ChangedElsewhereQuestion"));
+    QString about;
+    if (modified.isValid()) {
+        const QDateTime local = modified.toLocalTime();
+        about = QStringLiteral("Foi alterado em %1 às %2. ")
+                    .arg(local.toString(QStringLiteral("dd/MM/yyyy")), local.toString(QStringLiteral("HH:mm:ss")));
+    }
+    about += QStringLiteral("Substituí-lo apaga o que esse programa lá gravou; gravar com outro nome deixa-o como está.");
+    box.setInformativeText(about);
+    QPushButton *overwrite = box.addButton(QStringLiteral("Substituir"), QMessageBox::DestructiveRole);
+    QPushButton *other = box.addButton(QStringLiteral("Gravar com outro nome…"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    box.setDefaultButton(other);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OwnFileAnswer::Overwrite;
+    return box.clickedButton() == other ? OwnFileAnswer::OtherName : OwnFileAnswer::Cancel;
+}
 
 bool TForm1::SaveTable()
 {
     QString name = SaveFileName;
-    do {
+    for (;;) {
         name = ui::ChooseDataFileName(this, QFileDialog::AcceptSave, name);
         if (name.isEmpty())
             return false;
-    } while (!MayReplace(this, name, History->fileName()));
+        if (!IsOwnDataFile(name, History->fileName())) {
+            if (MayReplace(this, name, History->fileName()))
+                break;
+            continue;
+        }
+        const OwnFileAnswer answer = MayOverwriteOwnFile(name);
+        if (answer == OwnFileAnswer::Cancel)
+            return false;
+        if (answer == OwnFileAnswer::Overwrite)
+            break;
+    }
+    return WriteTableTo(name);
+}
+
+bool TForm1::SaveTableToItsFile()
+{
+    const QString own = History->fileName();
+    // A table imported from a CSV file has no data file of its own yet.
+    if (own.isEmpty() || QFileInfo(own).suffix().compare(QLatin1String("imp"), Qt::CaseInsensitive) != 0)
+        return SaveTable();
+    switch (MayOverwriteOwnFile(own)) {
+    case OwnFileAnswer::Overwrite:
+        return WriteTableTo(own);
+    case OwnFileAnswer::OtherName:
+        return SaveTable();
+    case OwnFileAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool TForm1::WriteTableTo(const QString &name)
+{
     // The name is remembered even when the save then fails.
     SaveFileName = name;
     bool saved = false;
+    FileStamp stamp;
     RunGuarded([&] {
-        SaveDataFile(table, name);
+        SaveDataFile(table, name, &stamp);
         saved = true;
     });
     if (!saved)
         return false;
+    KeepStamp(name, stamp);
     History->markSaved(name);
     ShowFileCaption();
     RemoveRecovery();
@@ -197,7 +275,9 @@ void TForm1::OpenTableFile(const QString &path)
     // The name is remembered even when the open then fails; the caption names
     // the file only after it opened.
     OpenFileName = path;
-    History->replace(QStringLiteral("abertura do ficheiro"), path, [&] { OpenDataFile(table, path); });
+    FileStamp stamp;
+    History->replace(QStringLiteral("abertura do ficheiro"), path, [&] { OpenDataFile(table, path, &stamp); });
+    KeepStamp(path, stamp);
     ShowFileCaption();
     WriteRecovery();
 }

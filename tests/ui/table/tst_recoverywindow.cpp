@@ -1,9 +1,11 @@
 // Recovery in real programs: a program killed after typing leaves its table,
 // and the next start offers it and brings it back exactly.
 #include "../GridTyping.h"
+#include "../ChildProgram.h"
 #include "../SaveQuestion.h"
 #include "core/Errors.h"
 #include "table/CsvFile.h"
+#include "table/DataFile.h"
 #include "table/RecoveryFile.h"
 #include "table/TableCommands.h"
 #include "table/TableHistory.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -69,11 +72,8 @@ int RunChild(int argc, char **argv)
     QApplication app(argc, argv);
     const qsizetype before = RecoveryFiles().size();
     TForm1 window;
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
+    if (!ShowInGraphicMode(window))
         return 3;
-    window.Grfica1Click();
     ClickCell(window.Grid, 2, 1);
     TypeText(ChildTyping);
     window.History->record(QStringLiteral("títulos das colunas"), [&window, &title] {
@@ -387,6 +387,54 @@ private slots:
         QCOMPARE(ReadCopy(RecoveryFiles().first()).cells, form->table.cells());
     }
 
+    // The copy keeps what the table's file held for the program that left
+    // it: a file changed since is asked about before the recovered table is
+    // saved over it.
+    void aRecoveredTablesFileChangedSinceIsAsked()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("g.imp"));
+        numivo::DataTable opened;
+        opened.writeHeadings();
+        numivo::FileStamp stamp;
+        numivo::SaveDataFile(opened, file, &stamp);
+        stamp.written = false; // as the program that left it had opened it
+        opened.setCell(1, 1, QStringLiteral("recuperado"));
+        QVERIFY(QDir().mkpath(RecoveryFolder()));
+        QFile copy(RecoveryFolder() + QStringLiteral("/tabela-1-1.json"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(numivo::EncodeRecoveryFile(numivo::TakeSnapshot(opened, file), QDateTime::currentDateTimeUtc(), stamp));
+        copy.close();
+        opened.setCell(1, 1, QStringLiteral("de outro programa"));
+        numivo::SaveDataFile(opened, file);
+
+        SeenBox offer;
+        QVERIFY(openAnswering(offer, QStringLiteral("Recuperar")));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("recuperado"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - g.imp"));
+        // The window's own copy carries the stamp on, for a crash to come.
+        QCOMPARE(RecoveryFiles().size(), 1);
+        QFile own(RecoveryFolder() + u'/' + RecoveryFiles().first());
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        numivo::FileStamp carried;
+        numivo::DecodeRecoveryFile(own.readAll(), nullptr, &carried);
+        QCOMPARE(carried.hash, stamp.hash);
+        const numivo::ui::DataFileNameChooser before = numivo::ui::ChooseDataFileName;
+        numivo::ui::ChooseDataFileName = [file](QWidget *, QFileDialog::AcceptMode, const QString &) { return file; };
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Cancelar"));
+        form->Gravar1->trigger();
+        numivo::ui::ChooseDataFileName = before;
+        QVERIFY(question.seen);
+        QCOMPARE(question.text,
+                 QStringLiteral("O ficheiro g.imp foi alterado por outro programa depois de aberto. Substituir?"));
+        numivo::DataTable onDisk;
+        numivo::OpenDataFile(onDisk, file);
+        QCOMPARE(onDisk.cell(1, 1), QStringLiteral("de outro programa"));
+        QVERIFY(form->History->hasUnsavedChanges());
+    }
+
     void aRunningProgramsTableIsLeftToIt()
     {
         Child child;
@@ -512,14 +560,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsSet(ChildVariable))
-        return RunChild(argc, argv);
-    QApplication app(argc, argv);
-    TestRecoveryWindow test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+NUMIVO_TEST_MAIN_WITH_CHILD(TestRecoveryWindow, ChildVariable, RunChild)
 
 #include "tst_recoverywindow.moc"

@@ -1,6 +1,7 @@
 // Unsaved changes in a real main window: every way of closing, "Novo" and
 // "Abrir" ask first, and each answer does what it says; saving asks before
 // replacing another file.
+#include "../ChildProgram.h"
 #include "../SaveQuestion.h"
 #include "../../table/Immutable.h"
 #include "table/DataFile.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QProcess>
+#include <cstdio>
 #include <memory>
 #include <sys/resource.h>
 
@@ -28,6 +31,53 @@ QByteArray Contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The table another program puts in a file.
+QByteArray OtherProgramsFile()
+{
+    numivo::DataTable other;
+    other.writeHeadings();
+    other.setCell(1, 1, QStringLiteral("de outro programa"));
+    return numivo::EncodeDataFile(other);
+}
+
+// Another program changes the file as `how` says: rewritten in place,
+// replaced by a file renamed over it, rewritten with the same bytes (only its
+// time changes), or deleted.
+bool ChangeFromOutside(const QString &path, const QString &how)
+{
+    if (how == QLatin1String("deleted"))
+        return QFile::remove(path);
+    const QByteArray bytes = how == QLatin1String("touched only") ? Contents(path) : OtherProgramsFile();
+    // A later time than the save's, even on a disk that keeps whole seconds.
+    QTest::qWait(how == QLatin1String("touched only") ? 1100 : 0);
+    const QString target = how == QLatin1String("by rename") ? path + QStringLiteral(".novo") : path;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return target == path || std::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+const char *const ChildVariable = "NUMIVO_UNSAVED_CHILD";
+
+// The second program on the file the variable names: it opens the file,
+// types a cell, saves it and ends.
+int RunChild(int argc, char **argv)
+{
+    const QString file = qEnvironmentVariable(ChildVariable);
+    QApplication app(argc, argv);
+    ChooseDataFileName = [file](QWidget *, QFileDialog::AcceptMode, const QString &) { return file; };
+    TForm1 window;
+    if (!ShowInGraphicMode(window))
+        return 3;
+    window.OpenTableFile(file);
+    window.History->typeCell(3, 5, QStringLiteral("de B"));
+    window.History->endTyping();
+    if (!window.SaveTable() || window.History->hasUnsavedChanges())
+        return 4;
+    return 0;
 }
 
 // Files larger than `bytes` cannot be written while it lives.
@@ -56,6 +106,14 @@ private:
     int chooserCalls = 0;
 
     QString path(const QString &name) const { return folder->filePath(name); }
+    // A file of an empty table, opened in the window.
+    void openEmptyFile(const QString &file)
+    {
+        numivo::DataTable start;
+        start.writeHeadings();
+        numivo::SaveDataFile(start, file);
+        form->OpenTableFile(file);
+    }
     void type(int column, int row, const QString &text)
     {
         form->History->typeCell(column, row, text);
@@ -183,7 +241,7 @@ private slots:
             type(3, r, QString::number(r * 1000));
         const QVector<QString> cells = form->table.cells();
 
-        chosen << file; // the table's own file: no question about replacing it
+        // The table's own file: saved straight to, no file dialog.
         SeenBox question, error;
         AnswerNextBox(question, QStringLiteral("Gravar"), [&error] { CloseNextBox(error); });
         bool closed = true;
@@ -194,6 +252,7 @@ private slots:
         QVERIFY(question.seen);
         QVERIFY(error.seen);
         QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(chooserCalls, 1);
         QVERIFY(!closed);
         QVERIFY(form->isVisible());
         QCOMPARE(form->table.cells(), cells);
@@ -224,6 +283,174 @@ private slots:
                                             "contra alterações e não pode ser escrito."));
         QVERIFY(!error.text.contains(QStringLiteral("arquivo")));
         QVERIFY(form->History->hasUnsavedChanges());
+    }
+
+    // Another program changed the table's own file after it was opened: the
+    // save asks before putting the table over that program's change; a file
+    // only touched, or gone, is just written.
+    void aFileChangedElsewhereIsAsked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("answer"); // none when nothing is asked
+        QTest::newRow("in place, Substituir") << "in place" << "Substituir";
+        QTest::newRow("in place, Cancelar") << "in place" << "Cancelar";
+        QTest::newRow("in place, Escape") << "in place" << "Escape";
+        QTest::newRow("by rename, Substituir") << "by rename" << "Substituir";
+        QTest::newRow("by rename, another name") << "by rename" << "Gravar com outro nome…";
+        QTest::newRow("touched only") << "touched only" << "";
+        QTest::newRow("deleted") << "deleted" << "";
+    }
+    void aFileChangedElsewhereIsAsked()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, answer);
+        const QString file = path(QStringLiteral("g.imp"));
+        const QString other = path(QStringLiteral("h.imp"));
+        openEmptyFile(file);
+        type(2, 2, QStringLiteral("7"));
+        QVERIFY(ChangeFromOutside(file, how));
+        const QByteArray outside = Contents(file);
+
+        chosen << file;
+        if (answer.startsWith(QStringLiteral("Gravar")))
+            chosen << other;
+        SeenBox question;
+        if (!answer.isEmpty())
+            AnswerNextBox(question, answer);
+        form->Gravar1->trigger();
+        QTest::qWait(50);
+        QCOMPARE(question.seen, !answer.isEmpty());
+        if (question.seen) {
+            QCOMPARE(question.title, QStringLiteral("Calculadora"));
+            QCOMPARE(question.text,
+                     QStringLiteral("O ficheiro g.imp foi alterado por outro programa depois de aberto. Substituir?"));
+            QCOMPARE(question.icon, QMessageBox::Warning);
+            QCOMPARE(question.buttons, 3);
+        }
+        const bool kept = answer == QLatin1String("Cancelar") || answer == QLatin1String("Escape")
+                       || answer.startsWith(QStringLiteral("Gravar"));
+        numivo::DataTable saved;
+        if (kept) {
+            QCOMPARE(Contents(file), outside);
+        } else {
+            numivo::OpenDataFile(saved, file);
+            QCOMPARE(saved.cells(), form->table.cells());
+        }
+        QCOMPARE(chooserCalls, answer.startsWith(QStringLiteral("Gravar")) ? 2 : 1);
+        if (answer.startsWith(QStringLiteral("Gravar"))) {
+            numivo::OpenDataFile(saved, other);
+            QCOMPARE(saved.cells(), form->table.cells());
+            QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - h.imp"));
+        }
+        QCOMPARE(form->History->hasUnsavedChanges(), answer == QLatin1String("Cancelar") || answer == QLatin1String("Escape"));
+        if (!kept) {
+            // Saved now: saving again asks nothing.
+            type(2, 3, QStringLiteral("8"));
+            chosen << file;
+            form->Gravar1->trigger();
+            QVERIFY(!form->History->hasUnsavedChanges());
+        }
+    }
+
+    // Two programs on one file: B saves after A opened it; A's save asks.
+    void twoProgramsOnOneFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Cancelar") << "Cancelar";
+        QTest::newRow("Substituir") << "Substituir";
+    }
+    void twoProgramsOnOneFile()
+    {
+        QFETCH(QString, answer);
+        const QString file = path(QStringLiteral("turma.imp"));
+        openEmptyFile(file);
+        type(1, 1, QStringLiteral("de A"));
+
+        QProcess b;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ChildVariable), file);
+        // Its recovery copies apart from this program's.
+        QTemporaryDir data;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        b.setProcessEnvironment(environment);
+        b.setProcessChannelMode(QProcess::ForwardedChannels);
+        b.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(b.waitForFinished(30000));
+        QCOMPARE(b.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(b.exitCode(), 0);
+        numivo::DataTable saved;
+        numivo::OpenDataFile(saved, file);
+        QCOMPARE(saved.cell(3, 5), QStringLiteral("de B"));
+
+        chosen << file;
+        SeenBox question;
+        AnswerNextBox(question, answer);
+        form->Gravar1->trigger();
+        QVERIFY(question.seen);
+        QCOMPARE(question.text,
+                 QStringLiteral("O ficheiro turma.imp foi alterado por outro programa depois de aberto. Substituir?"));
+        numivo::OpenDataFile(saved, file);
+        if (answer == QLatin1String("Cancelar")) {
+            QCOMPARE(saved.cell(3, 5), QStringLiteral("de B"));
+            QCOMPARE(saved.cell(1, 1), QString());
+            QVERIFY(form->History->hasUnsavedChanges());
+        } else {
+            QCOMPARE(saved.cells(), form->table.cells());
+            QVERIFY(!form->History->hasUnsavedChanges());
+        }
+    }
+
+    // "Gravar" in the closing question saves straight to the table's own
+    // file, as it stands; the question about another program's change comes
+    // there too.
+    void theClosingQuestionSavesToTheOwnFile_data()
+    {
+        QTest::addColumn<bool>("changedElsewhere");
+        QTest::addColumn<QString>("answer"); // to the question about the change
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unchanged") << false << "" << true;
+        QTest::newRow("changed, Substituir") << true << "Substituir" << true;
+        QTest::newRow("changed, another name") << true << "Gravar com outro nome…" << true;
+        QTest::newRow("changed, Cancelar") << true << "Cancelar" << false;
+    }
+    void theClosingQuestionSavesToTheOwnFile()
+    {
+        QFETCH(bool, changedElsewhere);
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        const QString file = path(QStringLiteral("g.imp"));
+        const QString other = path(QStringLiteral("outro.imp"));
+        type(1, 1, QStringLiteral("1"));
+        chosen << file;
+        form->Gravar1->trigger();
+        QCOMPARE(chooserCalls, 1);
+        type(1, 2, QStringLiteral("2"));
+        const QVector<QString> cells = form->table.cells();
+        if (changedElsewhere)
+            QVERIFY(ChangeFromOutside(file, QStringLiteral("in place")));
+        if (answer.startsWith(QStringLiteral("Gravar")))
+            chosen << other;
+
+        SeenBox closing, changed;
+        AnswerNextBox(closing, QStringLiteral("Gravar"), [&] {
+            if (!answer.isEmpty())
+                AnswerNextBox(changed, answer);
+        });
+        QCOMPARE(closeBy(QStringLiteral("ctrl-o")), closes);
+        QVERIFY(closing.seen);
+        QCOMPARE(changed.seen, changedElsewhere);
+        if (changedElsewhere)
+            QCOMPARE(changed.text,
+                     QStringLiteral("O ficheiro g.imp foi alterado por outro programa depois de gravado. Substituir?"));
+        // The file dialog only for another name.
+        QCOMPARE(chooserCalls, answer.startsWith(QStringLiteral("Gravar")) ? 2 : 1);
+        numivo::DataTable saved;
+        if (answer == QLatin1String("Cancelar")) {
+            QCOMPARE(Contents(file), OtherProgramsFile());
+            return;
+        }
+        numivo::OpenDataFile(saved, answer.startsWith(QStringLiteral("Gravar")) ? other : file);
+        QCOMPARE(saved.cells(), cells);
     }
 
     void theStandardModeAsksToo()
@@ -430,5 +657,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUnsaved)
+NUMIVO_TEST_MAIN_WITH_CHILD(TestUnsaved, ChildVariable, RunChild)
 #include "tst_unsaved.moc"
