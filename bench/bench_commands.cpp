@@ -10,6 +10,7 @@
 #include "charts/LineChart.h"
 #include "charts/Ogive.h"
 #include "charts/RegressionPlot.h"
+#include "charts/ResidualPlot.h"
 #include "charts/PieChart.h"
 #include "charts/ScatterPlot.h"
 #include "print/PrintedReport.h"
@@ -318,6 +319,11 @@ void RegressionBothSigns(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return Regression(q, {true, false, true}); });
 }
+// "Resíduos": every residual on the typed digits, their table and plot.
+void ResidualsPlot(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) { return ResidualPlot(FullTable(), {true, false, true}, ChartSize, q, q).chart; });
+}
 // "Estimar y": ŷ on the typed digits, from the line of the last run.
 void EstimateOnTheDigits(benchmark::State &state)
 {
@@ -453,6 +459,7 @@ BENCHMARK(ScatterCentred);
 BENCHMARK(RegressionPositive);
 BENCHMARK(RegressionBothSigns);
 BENCHMARK(EstimateOnTheDigits);
+BENCHMARK(ResidualsPlot);
 BENCHMARK(BoxPlotThreeColumns);
 BENCHMARK(PieChartCategories);
 BENCHMARK(PieChartWeighted);

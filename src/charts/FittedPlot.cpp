@@ -111,6 +111,11 @@ FittedAxes DrawFittedAxes(Canvas &canvas, const QString &title, const FittedRang
     return axes;
 }
 
+QString ScaleRangeText(const RoundScale &scale)
+{
+    return QStringLiteral("de ") + FloatToStr(scale.first) + QStringLiteral(" a ") + FloatToStr(scale.last);
+}
+
 void DrawPointMark(Canvas &canvas, QPoint at)
 {
     canvas.setPenColor(ChartColor::Black);
@@ -148,15 +153,16 @@ QVector<QPoint> LinePixels(const FittedAxes &axes, Extended x0, Extended y0, Ext
     const Extended perY = Extended(axes.y.to - axes.y.from) / (axes.y.last - axes.y.first);
     const Extended s = slope * perY / perX;
     const auto rowAt = [&](Extended c) { return cy + s * (c - cx); };
-    // A hair either way, so a point on the line whose place the rounding of
-    // the scales puts at a half pixel is still covered.
-    constexpr Extended Hair = 1e-9L;
+    // A hair either way, so a point on a slanted line whose place the
+    // rounding of the scales puts at a half pixel is still covered; a level
+    // line's row is its points' own, rounded alike.
+    const Extended hair = s == 0 ? 0 : 1e-9L;
     QVector<QPoint> pixels;
     for (int c = axes.left; c <= axes.right; ++c) {
         const Extended from = rowAt(std::max<Extended>(c - 0.5L, axes.left));
         const Extended to = rowAt(std::min<Extended>(c + 0.5L, axes.right));
-        const int r1 = std::max(axes.top, Nearest(std::min(from, to) - Hair));
-        const int r2 = std::min(axes.bottom, Nearest(std::max(from, to) + Hair));
+        const int r1 = std::max(axes.top, Nearest(std::min(from, to) - hair));
+        const int r2 = std::min(axes.bottom, Nearest(std::max(from, to) + hair));
         for (int r = r1; r <= r2; ++r)
             pixels << QPoint(c, r);
     }

@@ -34,6 +34,9 @@ struct FittedRanges {
 FittedAxes DrawFittedAxes(Canvas &canvas, const QString &title, const FittedRanges &ranges, const QString &xTitle,
                           const QString &yTitle);
 
+// "de 1 a 5": a scale's ends, for a description.
+QString ScaleRangeText(const RoundScale &scale);
+
 // A yellow 7 x 7 disc, as the scatter plot marks its points.
 void DrawPointMark(Canvas &canvas, QPoint at);
 // "(x; y)" on silver below the point, as the scatter plot labels its points,

@@ -95,13 +95,10 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
     for (const QString &line : lines)
         panel.appendLine(line);
 
-    const auto range = [](const RoundScale &scale) {
-        return QStringLiteral("de ") + FloatToStr(scale.first) + QStringLiteral(" a ") + FloatToStr(scale.last);
-    };
     result.chart = {canvas.finish(),
                     ChartDescription(RegressionTitle,
-                                     {QStringLiteral("x: ") + xTitle + QStringLiteral(", ") + range(axes.x),
-                                      QStringLiteral("y: ") + yTitle + QStringLiteral(", ") + range(axes.y),
+                                     {QStringLiteral("x: ") + xTitle + QStringLiteral(", ") + ScaleRangeText(axes.x),
+                                      QStringLiteral("y: ") + yTitle + QStringLiteral(", ") + ScaleRangeText(axes.y),
                                       QString::number(xs.size()) + QStringLiteral(" pontos"),
                                       QStringLiteral("reta ") + LineEquation(fit),
                                       QStringLiteral("centro de gravidade ") + CentreOfGravityText(fit)}),

@@ -7,7 +7,7 @@ namespace numivo {
 
 namespace {
 
-using Limbs = QVector<std::uint32_t>;
+using Limbs = QVarLengthArray<std::uint32_t, 12>;
 
 int CompareMagnitudes(const Limbs &a, const Limbs &b)
 {

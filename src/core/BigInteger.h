@@ -4,7 +4,7 @@
 // however close the sums lie, and only the last step rounds.
 #include "core/Numbers.h"
 
-#include <QVector>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstdint>
 
@@ -42,7 +42,8 @@ public:
 
 private:
     bool m_negative = false;
-    QVector<std::uint32_t> m_limbs; // magnitude, least significant first, no leading zero limb
+    // Inline up to 384 bits: a table's sums take no allocation.
+    QVarLengthArray<std::uint32_t, 12> m_limbs; // magnitude, least significant first, no leading zero limb
     void trim();
 };
 

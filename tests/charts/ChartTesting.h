@@ -63,6 +63,9 @@ inline bool ShowsText(const QImage &image, int x, int y, const QString &text, co
 
 // The Part's colours, written out here rather than taken from the charts.
 inline const QColor FrameGrey(192, 192, 192), BarYellow(255, 255, 128);
+// The same as pixels read by At(), with those of the charts on fitted scales.
+inline const QRgb PixelBlack = 0x000000, PixelWhite = 0xFFFFFF, PixelGrey = 0xC0C0C0, PixelYellow = 0xFFFF00,
+                  PixelBlue = 0x0000FF, PixelRed = 0xFF0000;
 
 // A picture put together pixel by pixel from hand-worked positions, to
 // compare whole with what a chart draws. Only the glyphs come from a canvas.

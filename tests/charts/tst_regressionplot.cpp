@@ -23,12 +23,6 @@ using namespace charttest;
 namespace {
 
 const QSize ChartSize(335, 153);
-const QRgb Blue = qRgb(0, 0, 255) & 0xFFFFFF;
-const QRgb Red = qRgb(255, 0, 0) & 0xFFFFFF;
-const QRgb Black = 0;
-const QRgb Grey = qRgb(192, 192, 192) & 0xFFFFFF;
-const QRgb White = qRgb(255, 255, 255) & 0xFFFFFF;
-const QRgb Yellow = qRgb(255, 255, 0) & 0xFFFFFF;
 
 struct Recorder : Beeper, InfoPanel {
     QStringList events;
@@ -154,16 +148,16 @@ private slots:
         const QImage &image = outcome.image();
         const QPoint centre(167, 85);
         const QSet<QPoint> cross = CrossAt(centre);
-        QCOMPARE(PixelsOf(image, Red), cross);
-        QCOMPARE(PixelsOf(image, Blue), line - cross);
+        QCOMPARE(PixelsOf(image, PixelRed), cross);
+        QCOMPARE(PixelsOf(image, PixelBlue), line - cross);
 
         // Each point's pixel is one of the line's, inside its yellow disc.
         const QList<QPoint> points{{35, 124}, {101, 104}, {167, 85}, {233, 65}, {299, 45}};
         for (const QPoint &p : points) {
             QVERIFY2(line.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-            QCOMPARE(At(image, p.x(), p.y() - 2), p == centre ? Red : Yellow);
+            QCOMPARE(At(image, p.x(), p.y() - 2), p == centre ? PixelRed : PixelYellow);
             // Above the disc, the white grid line of its x (or the cross).
-            QCOMPARE(At(image, p.x(), p.y() - 4), p == centre ? Red : White);
+            QCOMPARE(At(image, p.x(), p.y() - 4), p == centre ? PixelRed : PixelWhite);
             QCOMPARE(axes.pixel(StrToFloat(QString::number(1 + points.indexOf(p))), 0.5L + points.indexOf(p)), p);
         }
     }
@@ -177,39 +171,39 @@ private slots:
         const Outcome outcome = Plot(List({"1", "2", "3", "4", "5"}), List({"0,5", "1,5", "2,5", "3,5", "4,5"}));
         const QImage &image = outcome.image();
         for (int x = 30; x <= 304; ++x) {
-            QCOMPARE(At(image, x, 30), Black);
-            QCOMPARE(At(image, x, 138), Black);
+            QCOMPARE(At(image, x, 30), PixelBlack);
+            QCOMPARE(At(image, x, 138), PixelBlack);
         }
         for (int y = 30; y <= 138; ++y) {
-            QCOMPARE(At(image, 30, y), Black);
-            QCOMPARE(At(image, 304, y), Black);
+            QCOMPARE(At(image, 30, y), PixelBlack);
+            QCOMPARE(At(image, 304, y), PixelBlack);
         }
         for (int c : {35, 101, 167, 233, 299}) {
             for (int y = 134; y <= 137; ++y)
-                QCOMPARE(At(image, c, y), Black);
-            QCOMPARE(At(image, c, 133), White); // the grid line goes on up
-            QCOMPARE(At(image, c, 31), White);
-            QCOMPARE(At(image, c + 1, 31), Grey);
+                QCOMPARE(At(image, c, y), PixelBlack);
+            QCOMPARE(At(image, c, 133), PixelWhite); // the grid line goes on up
+            QCOMPARE(At(image, c, 31), PixelWhite);
+            QCOMPARE(At(image, c + 1, 31), PixelGrey);
         }
         for (int r : {134, 114, 94, 75, 55, 35}) {
             for (int x = 31; x <= 34; ++x)
-                QCOMPARE(At(image, x, r), Black);
-            QCOMPARE(At(image, 303, r), White);
-            QCOMPARE(At(image, 303, r + 1), Grey);
+                QCOMPARE(At(image, x, r), PixelBlack);
+            QCOMPARE(At(image, 303, r), PixelWhite);
+            QCOMPARE(At(image, 303, r + 1), PixelGrey);
         }
         // A number under each x tick, beside each y tick (glyphs not compared).
         for (int c : {35, 101, 167, 233, 299}) {
             bool ink = false;
             for (int y = 140; y < 153; ++y)
                 for (int x = c - 4; x <= c + 4; ++x)
-                    ink = ink || At(image, x, y) == Black;
+                    ink = ink || At(image, x, y) == PixelBlack;
             QVERIFY2(ink, qPrintable(QString::number(c)));
         }
         for (int r : {134, 114, 94, 75, 55, 35}) {
             bool ink = false;
             for (int y = r - 4; y <= r + 4; ++y)
                 for (int x = 2; x <= 27; ++x)
-                    ink = ink || At(image, x, y) == Black;
+                    ink = ink || At(image, x, y) == PixelBlack;
             QVERIFY2(ink, qPrintable(QString::number(r)));
         }
     }
@@ -224,15 +218,15 @@ private slots:
         QCOMPARE(axes.margin, 30);
         QCOMPARE(axes.x.pixel(0), 167);
         QCOMPARE(axes.y.pixel(0), 94);
-        QCOMPARE(At(image, 167, 32), Black);
-        QCOMPARE(At(image, 166, 32), Grey);
-        QCOMPARE(At(image, 32 + 10, 94), Black);
-        QCOMPARE(At(image, 32 + 10, 93), Grey);
+        QCOMPARE(At(image, 167, 32), PixelBlack);
+        QCOMPARE(At(image, 166, 32), PixelGrey);
+        QCOMPARE(At(image, 32 + 10, 94), PixelBlack);
+        QCOMPARE(At(image, 32 + 10, 93), PixelGrey);
         // The other grid lines stay white: x = -1 at column 123.
-        QCOMPARE(At(image, 123, 32), White);
+        QCOMPARE(At(image, 123, 32), PixelWhite);
         // Points: (-2,5; -2) at column 35 + 22 = 57, row 134 (y = -2 is the first).
         QCOMPARE(axes.pixel(-2.5L, -2), QPoint(57, 134));
-        QCOMPARE(At(image, 57, 134 - 2), Yellow);
+        QCOMPARE(At(image, 57, 134 - 2), PixelYellow);
     }
 
     // x from 10000000 to 10000001 by 0,25 on the line y = 4 (x − 10⁷) + 1:
@@ -245,14 +239,14 @@ private slots:
         QVERIFY(outcome.result.chart.drawn());
         const FittedAxes &axes = outcome.result.axes;
         QCOMPARE(axes.margin, 30);
-        const QSet<QPoint> blue = PixelsOf(outcome.image(), Blue);
+        const QSet<QPoint> blue = PixelsOf(outcome.image(), PixelBlue);
         const QList<QPoint> points{{35, 134}, {101, 109}, {167, 85}, {233, 60}, {299, 35}};
         for (int k = 0; k < 5; ++k) {
             const QPoint p = points[k];
             QCOMPARE(axes.pixel(StrToFloat(xs[k]), 1 + k), p);
             QVERIFY(blue.contains(p) || p == QPoint(167, 85));
         }
-        QCOMPARE(PixelsOf(outcome.image(), Red), CrossAt({167, 85}));
+        QCOMPARE(PixelsOf(outcome.image(), PixelRed), CrossAt({167, 85}));
     }
 
     // y from 10000000,1 to 10000000,5: numbers as wide as the frame's margin
@@ -266,7 +260,7 @@ private slots:
         QCOMPARE(axes.margin, std::max(30, LabelWidth(QStringLiteral("10000000,5")) + 8));
         QCOMPARE(axes.left, axes.margin + 5);
         QCOMPARE(axes.right, 335 - axes.margin - 6);
-        const QSet<QPoint> blue = PixelsOf(outcome.image(), Blue);
+        const QSet<QPoint> blue = PixelsOf(outcome.image(), PixelBlue);
         const QList<int> rows{134, 109, 85, 60, 35};
         for (int k = 0; k < 5; ++k) {
             const QPoint p = axes.pixel(1 + k, StrToFloat(ys[k]));
@@ -283,7 +277,7 @@ private slots:
     void clippedToTheArea()
     {
         const Outcome outcome = Plot(List({"1", "2", "3", "4", "5"}), List({"2", "4", "5", "4", "5"}));
-        const QSet<QPoint> blue = PixelsOf(outcome.image(), Blue);
+        const QSet<QPoint> blue = PixelsOf(outcome.image(), PixelBlue);
         QVERIFY(!blue.isEmpty());
         int topmost = 153;
         for (const QPoint &p : blue) {
@@ -430,13 +424,13 @@ private slots:
     }
 
 private:
-    // Black ink of a label's text in the 12 rows from `top`, in the 12
+    // PixelBlack ink of a label's text in the 12 rows from `top`, in the 12
     // columns from `left`.
     static bool ShowsLabelInk(const QImage &image, int left, int top)
     {
         for (int y = top; y < top + 12 && y < image.height(); ++y)
             for (int c = left; c < left + 12; ++c)
-                if (c >= 0 && c < image.width() && At(image, c, y) == Black)
+                if (c >= 0 && c < image.width() && At(image, c, y) == PixelBlack)
                     return true;
         return false;
     }

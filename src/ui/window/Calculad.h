@@ -294,6 +294,7 @@ public:
     // ---- correlation and regression (Calculad_regression.cpp) ----
     QAction *Correlaoeretaderegresso1 = nullptr;
     QAction *Estimaryparaoxdovisor1 = nullptr;
+    QAction *Resduos1 = nullptr; // "Resíd&uos": the table and the plot of the residuals
     // The last line computed and the columns' texts it holds for; null once
     // a run was refused.
     std::shared_ptr<numivo::RegressionChart> LastRegression;
@@ -301,6 +302,7 @@ public:
     void CreateRegressionItems(QMenu *menu);
     void Correlaoeretaderegresso1Click();
     void Estimaryparaoxdovisor1Click();
+    void Resduos1Click();
     // Sets LastChart to 3 and offers the other form on the toggle, also when
     // the columns are then refused.
     // `coordinatesOnly`: the toggle redraws the same line, so its block is not written again.

@@ -1,7 +1,9 @@
 // The correlation and regression handlers of the main window: the line of the
-// two columns ticked under "Gráficos", drawn over their scatter plot, and the
-// estimate of y from it for the number on the display. Errors go to RunGuarded.
+// two columns ticked under "Gráficos" drawn with their points, the estimate of
+// y from it for the number on the display, and its residuals. Errors go to
+// RunGuarded.
 #include "charts/RegressionPlot.h"
+#include "charts/ResidualPlot.h"
 #include "stats/RegressionWorking.h"
 #include "ui/window/Calculad.h"
 
@@ -37,6 +39,7 @@ void TForm1::CreateRegressionItems(QMenu *menu)
                                     &TForm1::Correlaoeretaderegresso1Click);
     Estimaryparaoxdovisor1 = item("Estimaryparaoxdovisor1", QStringLiteral("Estimar &y para o x do visor"),
                                   &TForm1::Estimaryparaoxdovisor1Click);
+    Resduos1 = item("Resduos1", QStringLiteral("Resíd&uos"), &TForm1::Resduos1Click);
 }
 
 void TForm1::Correlaoeretaderegresso1Click() { DrawRegression(0); }
@@ -101,5 +104,15 @@ void TForm1::Estimaryparaoxdovisor1Click()
         beeper().beep();
     for (const QString &line : EstimateLines(fit, x, y))
         infoPanel().appendLine(line);
+    ShowResultStart(start);
+}
+
+void TForm1::Resduos1Click()
+{
+    Grficocomcoordenadas1->setEnabled(false);
+    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const int start = PanelLineCount();
+    ShowChart(ResidualPlot(table, ticks, Image1->size(), beeper(), infoPanel()).chart);
+    AlignPanelColumns();
     ShowResultStart(start);
 }

@@ -3,6 +3,7 @@
 // coordinates toggle, the estimate on the display and its refusals.
 #include "PointChartWindow.h"
 #include "charts/RegressionPlot.h"
+#include "charts/ResidualPlot.h"
 #include "stats/Regression.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/window/Calculad.h"
@@ -85,6 +86,10 @@ private slots:
         QCOMPARE(form->Correlaoeretaderegresso1->objectName(), QStringLiteral("Correlaoeretaderegresso1"));
         QCOMPARE(form->Estimaryparaoxdovisor1->text(), QStringLiteral("Estimar &y para o x do visor"));
         QCOMPARE(form->Estimaryparaoxdovisor1->objectName(), QStringLiteral("Estimaryparaoxdovisor1"));
+        QCOMPARE(form->Resduos1->text(), QStringLiteral("Resíd&uos"));
+        QCOMPARE(form->Resduos1->objectName(), QStringLiteral("Resduos1"));
+        QVERIFY(form->Anlise1->actions().contains(form->Resduos1));
+        QVERIFY(form->Resduos1->shortcut().isEmpty());
         QVERIFY(form->Correlaoeretaderegresso1->shortcut().isEmpty());
         QVERIFY(form->Estimaryparaoxdovisor1->shortcut().isEmpty());
 
@@ -215,6 +220,32 @@ private slots:
         typeNumber(QStringLiteral("10000000,25"));
         estimateY();
         QCOMPARE(form->calculator().state().EntryText, QStringLiteral("-0,0117938692689159"));
+    }
+
+    // "Resíduos": the residual plot, the table of residuals from its start,
+    // its columns lined up; the display and the line to estimate from stay.
+    void residuals()
+    {
+        correlate();
+        const std::shared_ptr<RegressionChart> line = form->LastRegression;
+        const int before = int(panelLines().size());
+        form->Resduos1->trigger();
+        Nowhere nowhere;
+        const ResidualChart expected = ResidualPlot(form->table, {true, true, false}, QSize(335, 153), nowhere, nowhere);
+        QCOMPARE(form->ChartPicture(), expected.chart.picture);
+        QCOMPARE(form->Image1->accessibleDescription(), expected.chart.description);
+        QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
+        const QStringList lines = panelLines();
+        QCOMPARE(lines.mid(before, 3),
+                 QStringList({QString(52, u'-'), QStringLiteral("RESÍDUOS DA RETA DE REGRESSÃO:"),
+                              QStringLiteral("y = 0,6 x + 2,2")}));
+        QVERIFY(lines.contains(QStringLiteral("3\t5\t4\t1")));
+        // The first line written at the panel's top, the caret on it.
+        QCOMPARE(form->RichEdit1->cursorForPosition(QPoint(2, 2)).blockNumber(), before);
+        QCOMPARE(form->RichEdit1->textCursor().blockNumber(), before);
+        QVERIFY(form->RichEdit1->tabStopDistance() > 0);
+        QCOMPARE(fixture.lower(), QStringLiteral("0,"));
+        QCOMPARE(form->LastRegression, line);
     }
 
     // No line for the table as it is now: a beep and the lines, display as it was.

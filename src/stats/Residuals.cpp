@@ -1,0 +1,53 @@
+#include "stats/Residuals.h"
+
+#include "stats/ExactLine.h"
+
+#include <algorithm>
+
+namespace numivo {
+
+Residuals ResidualsOf(const LinearRegression &fit)
+{
+    Residuals r;
+    const qsizetype n = fit.xTexts.size();
+    r.x.reserve(n), r.y.reserve(n), r.fitted.reserve(n), r.residual.reserve(n);
+    const std::optional<ExactLine> exact = ExactLine::Of(fit.xTexts, fit.yTexts);
+    for (qsizetype i = 0; i < n; ++i) {
+        r.x << StrToFloat(fit.xTexts[i]);
+        r.y << StrToFloat(fit.yTexts[i]);
+        if (exact) {
+            r.fitted << exact->fitted(int(i));
+            r.residual << exact->residual(int(i));
+        } else {
+            r.fitted << EstimateY(fit, r.x.last());
+            r.residual << Sub(r.y.last(), r.fitted.last());
+        }
+    }
+    if (exact) {
+        r.squares = exact->squaredResiduals();
+    } else {
+        for (Extended e : r.residual)
+            r.squares = Add(r.squares, Mul(e, e));
+    }
+    if (n > 0) {
+        const auto [lo, hi] = std::minmax_element(r.residual.begin(), r.residual.end());
+        r.smallest = *lo;
+        r.largest = *hi;
+    }
+    return r;
+}
+
+QStringList ResidualLines(const LinearRegression &fit, const Residuals &r)
+{
+    QStringList lines{QStringLiteral("----------------------------------------------------"),
+                      QStringLiteral("RESÍDUOS DA RETA DE REGRESSÃO:"), LineEquation(fit),
+                      QStringLiteral("ŷᵢ = ȳ + a·(xᵢ - x̄); resíduo: yᵢ - ŷᵢ."),
+                      QStringLiteral("xᵢ\tyᵢ\tŷᵢ\tyᵢ - ŷᵢ")};
+    for (qsizetype i = 0; i < r.x.size(); ++i)
+        lines << FloatToStr(r.x[i]) + u'\t' + FloatToStr(r.y[i]) + u'\t' + FloatToStr(r.fitted[i]) + u'\t'
+                + FloatToStr(r.residual[i]);
+    lines << QStringLiteral("Soma dos quadrados dos resíduos:") << FloatToStr(r.squares);
+    return lines;
+}
+
+} // namespace numivo
