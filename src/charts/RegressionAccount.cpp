@@ -8,8 +8,17 @@ namespace numivo {
 
 QString SpokenLineEquation(const LinearRegression &fit)
 {
-    QString line = QStringLiteral("y = ") + SpokenNumber(fit.a) + QStringLiteral(" x");
-    const QString b = SpokenNumber(std::fabs(fit.b));
+    // As a textbook writes it, judged on the numbers as spoken.
+    const QString a = SpokenNumber(fit.a), b = SpokenNumber(std::fabs(fit.b));
+    if (a == QStringLiteral("0"))
+        return QStringLiteral("y = ") + SpokenNumber(fit.b);
+    QString line = QStringLiteral("y = ");
+    if (a == QStringLiteral("1"))
+        line += QLatin1Char('x');
+    else if (a == QStringLiteral("-1"))
+        line += QStringLiteral("-x");
+    else
+        line += a + QStringLiteral(" x");
     if (b != QStringLiteral("0"))
         line += (fit.b < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + b;
     return line;

@@ -2,6 +2,7 @@
 
 #include "charts/ChartDrawing.h"
 #include "charts/RegressionPlot.h"
+#include "charts/ResidualAccount.h"
 #include "stats/CellRefusals.h"
 
 #include <algorithm>
@@ -29,7 +30,8 @@ ResidualChart ResidualPlot(const DataTable &table, const ColumnTicks &ticked, QS
     const FittedAxes &axes = result.axes;
     for (qsizetype i = 0; i < r.x.size(); ++i)
         DrawPointMark(canvas, axes.pixel(r.x[i], r.residual[i]));
-    DrawPixels(canvas, LinePixels(axes, fit->meanX, 0, 0), RegressionLineColor);
+    const QVector<QPoint> zeroLine = LinePixels(axes, fit->meanX, 0, 0);
+    DrawPixels(canvas, zeroLine, RegressionLineColor);
 
     beeper.beep();
     const QStringList lines = ResidualLines(*fit, r)
@@ -45,7 +47,9 @@ ResidualChart ResidualPlot(const DataTable &table, const ColumnTicks &ticked, QS
                                           + ScaleRangeText(axes.y),
                                       QString::number(r.x.size()) + QStringLiteral(" pontos"),
                                       QStringLiteral("reta ") + LineEquation(*fit)}),
-                    canvas.drawing()};
+                    canvas.drawing(),
+                    ResidualAccount(xTitle, ColumnName(table, columns->yColumn), r, *fit, axes, zeroLine,
+                                    size.width())};
     return result;
 }
 

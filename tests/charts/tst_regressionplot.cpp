@@ -11,6 +11,7 @@
 #include "ChartTesting.h"
 #include "charts/ChartDrawing.h"
 #include "charts/PointChart.h"
+#include "charts/RegressionAccount.h"
 #include "charts/RegressionPlot.h"
 #include "core/Errors.h"
 
@@ -342,6 +343,28 @@ private slots:
         Recorder recorder;
         QVERIFY(RegressionPlot(table, {true, true, false}, 0, ChartSize, recorder, recorder)
                     .chart.description.startsWith(QStringLiteral("Reta de regressão — x: Coluna 1, de 1 a 2;")));
+    }
+
+    // The spoken equation as a textbook writes it too.
+    void spokenEquation_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("slope 1") << "1" << "-0,5" << "y = x - 0,5";
+        QTest::newRow("slope -1") << "-1" << "3" << "y = -x + 3";
+        QTest::newRow("flat") << "0" << "1,666666" << "y = 1,67";
+        QTest::newRow("any") << "0,6" << "2,2" << "y = 0,6 x + 2,2";
+    }
+    void spokenEquation()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, spoken);
+        LinearRegression fit;
+        fit.a = StrToFloat(a);
+        fit.b = StrToFloat(b);
+        QCOMPARE(SpokenLineEquation(fit), spoken);
     }
 
     // Values the scatter plot cannot place are drawn here.

@@ -112,6 +112,29 @@ private slots:
                  QStringLiteral("Resíduos — x: x, de 0 a 3; resíduo y - ŷ, de -10 a 10; 4 pontos; reta y = 2 x + 2"));
     }
 
+    // Told and heard: the sentence, each point in x order with its residual
+    // as its tone, the zero line silent, and the table.
+    void account()
+    {
+        Run run;
+        Plot(run, {"3", "0", "1", "2"}, {"10", "0", "10", "0"});
+        const ChartAccount &account = run.result.chart.account;
+        QCOMPARE(account.description,
+                 QStringLiteral("Resíduos da reta de regressão de y face a x: 4 pontos, x de 0 a 3, resíduos de -6 a "
+                                "6; reta y = 2 x + 2; soma dos quadrados dos resíduos 80."));
+        QCOMPARE(account.elements.size(), 5);
+        QCOMPARE(account.elements[0].sentence, QStringLiteral("Ponto 1 de 4: x 0, y 0, estimado 2, resíduo -2"));
+        QCOMPARE(account.elements[0].tone, std::optional<Extended>(-2));
+        QCOMPARE(account.elements[1].area, QRect(123 - 3, 55 - 3, 7, 7));
+        QCOMPARE(account.elements[3].sentence, QStringLiteral("Ponto 4 de 4: x 3, y 10, estimado 8, resíduo 2"));
+        QVERIFY(!account.elements[4].tone);
+        QCOMPARE(account.elements[4].area, QRect(35, 85, 265, 1));
+        QCOMPARE(account.headings, QStringList({"x", "y", "ŷ", "y - ŷ"}));
+        QCOMPARE(account.rows[1], QStringList({"1", "10", "4", "6"}));
+        QCOMPARE(*account.toneLow, Extended(-6));
+        QCOMPARE(*account.toneHigh, Extended(6));
+    }
+
     void keptDrawing()
     {
         Run run;

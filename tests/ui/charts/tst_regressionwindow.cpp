@@ -233,7 +233,7 @@ private slots:
         Nowhere nowhere;
         const ResidualChart expected = ResidualPlot(form->table, {true, true, false}, QSize(335, 153), nowhere, nowhere);
         QCOMPARE(form->ChartPicture(), expected.chart.picture);
-        QCOMPARE(form->Image1->accessibleDescription(), expected.chart.description);
+        QCOMPARE(form->Image1->accessibleDescription(), expected.chart.account.description);
         QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
         const QStringList lines = panelLines();
         QCOMPARE(lines.mid(before, 3),
