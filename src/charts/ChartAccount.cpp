@@ -24,6 +24,15 @@ QString SpokenNumber(Extended value)
     return spoken;
 }
 
+QStringList SpokenApart(const QVector<Extended> &values, const QStringList &written)
+{
+    QStringList spoken;
+    for (const Extended value : values)
+        spoken << SpokenNumber(value);
+    QStringList distinct = spoken;
+    return distinct.removeDuplicates() > 0 ? written : spoken;
+}
+
 QString SpokenPercent(Extended percent) { return SpokenNumber(percent) + QStringLiteral(" %"); }
 
 QString CountOf(qint64 count, const QString &one, const QString &many)

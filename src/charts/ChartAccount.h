@@ -36,6 +36,9 @@ struct ChartAccount {
 // A number as a screen reader says it: three significant digits, the whole
 // part kept, the decimal comma ("11,5", "7,33", "12346", "0,0123", "-2").
 QString SpokenNumber(Extended value);
+// Numbers said in order, as SpokenNumber says them, or all as written
+// (`written`, one each) when rounding for speech would make two of them one.
+QStringList SpokenApart(const QVector<Extended> &values, const QStringList &written);
 // "40 %", "33,3 %".
 QString SpokenPercent(Extended percent);
 // "1 valor", "5 valores": the count and the word in the singular or plural.

@@ -74,10 +74,17 @@ QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selec
 
 QString ValuesSubject(const DataTable &table, const ChartSelection &selection)
 {
-    const QString values = table.cell(selection.first, 0);
-    if (!selection.second)
-        return values;
-    return values + QStringLiteral(" (frequências em ") + table.cell(selection.second, 0) + QLatin1Char(')');
+    QStringList titles{table.cell(selection.first, 0)};
+    if (selection.second)
+        titles << table.cell(selection.second, 0);
+    return ValuesSubject(titles);
+}
+
+QString ValuesSubject(const QStringList &titles)
+{
+    if (titles.size() < 2)
+        return titles.value(0);
+    return titles[0] + QStringLiteral(" (frequências em ") + titles[1] + QLatin1Char(')');
 }
 
 QString ChartDescription(const QString &title, const QStringList &parts)

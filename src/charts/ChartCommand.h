@@ -58,6 +58,8 @@ QStringList ValueColumnParts(const DataTable &table, const ChartSelection &selec
 QString ChartDescription(const QString &title, const QStringList &parts);
 // What a chart of values is of, in a sentence: "Notas", or "Notas (frequências em Alunos)".
 QString ValuesSubject(const DataTable &table, const ChartSelection &selection);
+// The same from the columns' titles: the values', then the frequencies' if any.
+QString ValuesSubject(const QStringList &titles);
 
 // The panel line of a chart refused because its values do not fit its arithmetic.
 inline const QString ValuesTooLargeLine = QStringLiteral("Os valores são demasiado grandes para este gráfico.");

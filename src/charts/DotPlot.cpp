@@ -1,5 +1,6 @@
 #include "charts/DotPlot.h"
 #include "charts/ChartFrame.h"
+#include "charts/DotPlotAccount.h"
 #include "stats/FrequencyTable.h"
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,7 @@ ChartResult DrawDotPlot(const DataTable &table, const ColumnTicks &ticks, QSize 
 
     ChartResult result = DotPlotPicture(distribution, layout, size);
     result.description = ChartDescription(DotPlotTitle, ValueColumnParts(table, selection));
+    result.account = DotPlotAccount(ValuesSubject(table, selection), distribution, layout, size.width());
     const QChar tab = QLatin1Char('\t');
     beeper.beep();
     panel.appendLine(QString(34, QLatin1Char('-')));

@@ -1,5 +1,6 @@
 #include "charts/Ogive.h"
 #include "charts/ChartFrame.h"
+#include "charts/OgiveAccount.h"
 #include "stats/ClassTable.h"
 #include "stats/FrequencyTable.h"
 #include <algorithm>
@@ -138,6 +139,7 @@ ChartResult DrawOgive(const GroupingData &data, int choice, const QString &first
         return {};
     ChartResult result = OgivePicture(table, size);
     result.description = ChartDescription(OgiveName, GroupedColumnLines(table));
+    result.account = OgiveAccount(ValuesSubject(table.columns), table, OgiveGeometryFor(size), size.width());
     beeper.beep();
     for (const QString &line : OgiveLines(table))
         panel.appendLine(line);

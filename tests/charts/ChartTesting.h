@@ -2,6 +2,7 @@
 // What the chart tests share: a panel and a beeper that record, a table
 // filled from lists of cells, and pixel helpers.
 #include "charts/Canvas.h"
+#include "charts/ChartAccount.h"
 #include "core/Report.h"
 #include "table/DataTable.h"
 #include <QImage>
@@ -123,6 +124,15 @@ inline void DrawFrameByHand(numivo::ImageCanvas &canvas, const QString &title)
     canvas.textOut((335 - canvas.textWidth(title)) / 2, 2, title);
     canvas.setFontColor(Qt::black);
     canvas.setFont(QStringLiteral("Times New Roman"), 12);
+}
+
+// The sentences of a chart's elements, in exploring order.
+inline QStringList ElementSentences(const numivo::ChartAccount &account)
+{
+    QStringList sentences;
+    for (const numivo::ChartElement &e : account.elements)
+        sentences << e.sentence;
+    return sentences;
 }
 
 // The first pixel where two pictures differ, or an empty text.

@@ -88,6 +88,24 @@ private slots:
         QCOMPARE(run.panel.lines, lines);
     }
 
+    void account()
+    {
+        const Run run = Dots(Table({"3", "2", "5", "3", "1", "2", "3"}), {true, false, false});
+        const ChartAccount &a = run.chart.account;
+        QCOMPARE(a.description, QStringLiteral("Diagrama de pontos de Coluna 1: 7 valores, de 1 a 5, em 4 pilhas; "
+                                               "a pilha mais alta é a de 3, com 3 valores."));
+        QCOMPARE(ElementSentences(a), (QStringList{"Pilha 1 de 4, 1: 1 valor", "Pilha 2 de 4, 2: 2 valores",
+                                         "Pilha 3 de 4, 3: 3 valores", "Pilha 4 de 4, 5: 1 valor"}));
+        // The three dots of 3, rows 109 to 131.
+        QCOMPARE(a.elements[2].area, QRect(QPoint(165, 109), QPoint(171, 131)));
+        QCOMPARE(double(*a.toneHigh), 3.0);
+        QCOMPARE(a.rows[1], (QStringList{"2", "2"}));
+        QStringList values(60, QStringLiteral("4"));
+        values << QStringLiteral("7");
+        QVERIFY(Dots(Table(values), {true, false, false})
+                    .chart.account.description.endsWith(QStringLiteral("; cada ponto representa 5 valores.")));
+    }
+
     // A frequency table: a value of frequency 0 has no stack; 1 and 3 on a
     // scale of steps of 0,5 (x 32, 99,75, 167,5, 235,25, 303).
     void frequencyTable()

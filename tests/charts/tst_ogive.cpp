@@ -166,6 +166,33 @@ private slots:
         QVERIFY(x(every) - x(0) >= widest + 4);
     }
 
+    // Told and heard: the sentence, each limit with its Fi, then the quartiles
+    // where the polygon reaches their levels; the table of "Ver como tabela".
+    void account()
+    {
+        const Run run = Ogive(Table(Marks), {true, false, false}, ClassChoice::Chosen, "0", "5");
+        const ChartAccount &a = run.chart.account;
+        QCOMPARE(a.description, QStringLiteral("Polígono de frequências acumuladas de Coluna 1: 20 valores em 4 classes "
+                                               "de amplitude 5, de 0 a 20; Q1 10, mediana 12,8 e Q3 15,8."));
+        const QStringList expected{"Limite 1 de 5, 0: frequência acumulada 0, 0 %",
+                                   "Limite 2 de 5, 5: frequência acumulada 1, 5 %",
+                                   "Limite 3 de 5, 10: frequência acumulada 5, 25 %",
+                                   "Limite 4 de 5, 15: frequência acumulada 14, 70 %",
+                                   "Limite 5 de 5, 20: frequência acumulada 20, 100 %",
+                                   "Q1 10, onde o polígono chega a 25 %, na classe [5; 10[",
+                                   "mediana 12,8, onde o polígono chega a 50 %, na classe [10; 15[",
+                                   "Q3 15,8, onde o polígono chega a 75 %, na classe [15; 20]"};
+        QCOMPARE(ElementSentences(a), expected);
+        // The vertex of 10 and the median's line down to the axis.
+        QCOMPARE(a.elements[2].area, QRect(167, 112, 3, 3));
+        QCOMPARE(double(*a.elements[3].tone), 70.0);
+        QCOMPARE(a.elements[6].area, QRect(QPoint(203, 88), QPoint(203, 137)));
+        QCOMPARE(double(*a.toneLow), 0.0);
+        QCOMPARE(double(*a.toneHigh), 100.0);
+        QCOMPARE(a.rows.size(), 5);
+        QCOMPARE(a.rows[3], (QStringList{"15", "14", "70,0"}));
+    }
+
     void panelLines()
     {
         const Run run = Ogive(Table(Marks), {true, false, false}, ClassChoice::Chosen, "0", "5");

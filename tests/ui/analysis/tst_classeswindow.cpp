@@ -246,7 +246,10 @@ private slots:
         });
         form->Polgonodefrequnciasacumuladas1->trigger();
         QVERIFY(!form->ChartPicture().isNull());
-        QCOMPARE(form->Image1->accessibleDescription(), QStringLiteral("Polígono de frequências acumuladas — Coluna 1"));
+        // What the picture tells a screen reader.
+        QCOMPARE(form->Image1->accessibleDescription(),
+                 QStringLiteral("Polígono de frequências acumuladas de Coluna 1: 10 valores em 4 classes de amplitude "
+                                "2,6, de 2 a 12,4; Q1 4,17, mediana 7,2 e Q3 9,37."));
         QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
         QCOMPARE(form->LastChart, quint8(2));
         QCOMPARE(fixture.beeper.count, 1);
@@ -335,7 +338,9 @@ private slots:
         form->Diagramadepontos1->trigger();
         const QImage drawn = form->ChartPicture();
         QVERIFY(!drawn.isNull());
-        QCOMPARE(form->Image1->accessibleDescription(), QStringLiteral("Diagrama de pontos — Coluna 1"));
+        QCOMPARE(form->Image1->accessibleDescription(),
+                 QStringLiteral("Diagrama de pontos de Coluna 1: 4 valores, de 1 a 3, em 3 pilhas; a pilha mais alta "
+                                "é a de 2, com 2 valores."));
         QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
         QCOMPARE(fixture.beeper.count, 1);
         QCOMPARE(topLine(), start);
