@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 q
             qt6-qpa-plugins qt6-translations-l10n fonts-liberation libfreetype-dev xvfb poppler-utils \
             clang libclang-rt-dev libbenchmark-dev \
             libxcb1-dev dbus-daemon at-spi2-core desktop-file-utils appstream libxml2-utils dpkg-dev \
-            x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev
+            x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev libzip-dev
 # Only the tests need these: the real Orca screen reader with speech (tests/ui/orca/).
 TEST_PACKAGES := orca speech-dispatcher espeak-ng openbox locales procps
 STARTUP_RUNS ?= 15

@@ -5,7 +5,7 @@
 #include "table/FileReading.h"
 #include "table/FileWriting.h"
 #include "table/ForeignNumbers.h"
-#include "table/SavableText.h"
+#include "table/ImportedTable.h"
 
 #include <QStringDecoder>
 
@@ -17,11 +17,6 @@ namespace {
 
 constexpr int ValueColumns = DefaultColumns - 1;
 const QString TooLargeText = QStringLiteral("%1 é demasiado grande para caber na tabela");
-
-FileError DoesNotFit(const QString &subject, const QString &reason)
-{
-    return FileError(QStringLiteral("%1 não cabe na tabela: %2").arg(subject, reason));
-}
 
 // A byte-order mark names the encoding; without one, text that is valid
 // UTF-8 is UTF-8 and anything else the Windows code page.
@@ -215,23 +210,6 @@ bool IsEmpty(const DelimitedRecord &record)
     return true;
 }
 
-// Not all numbers: some field is text, or the line is empty.
-bool IsTitles(const DelimitedRecord &record, const Layout &layout)
-{
-    for (const DelimitedField &field : record)
-        if (!field.text.isEmpty() && !IsNumber(field, layout))
-            return true;
-    return IsEmpty(record);
-}
-
-QString CutTitle(const QString &title)
-{
-    qsizetype length = std::min<qsizetype>(title.size(), MaxTitleLength);
-    if (length < title.size() && title[length - 1].isHighSurrogate())
-        --length;
-    return title.left(length);
-}
-
 QString Place(int line, int column)
 {
     return QStringLiteral("linha %1, coluna %2").arg(line).arg(column);
@@ -284,54 +262,18 @@ DataFileContents Decode(const QByteArray &bytes, const QString &subject)
     if (layout.quotesNumbers)
         DecideMark(records, layout);
 
-    // Everything is checked before a cell is kept, in the order of the file.
-    const bool titles = IsTitles(records.first(), layout);
-    const int firstData = titles ? 1 : 0;
-    // What the table keeps of a field: titles cut, numbers in its own form.
-    auto kept = [&](qsizetype i, qsizetype j) {
-        const DelimitedField &field = records[i][j];
-        return titles && i == 0 ? CutTitle(WithoutFormulaGuard(field.text)) : CellText(field, layout);
-    };
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const int line = int(i) + 1;
-        RefuseOtherSeparator(records[i], layout, subject, line);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        RefuseOtherSeparator(records[i], layout, subject, int(i) + 1);
+    ImportedCells imported;
+    imported.titleFields = int(records.first().size());
+    for (qsizetype i = 0; i < records.size(); ++i)
         for (qsizetype j = 0; j < records[i].size(); ++j) {
-            const QString &cell = records[i][j].text;
-            if (cell.isEmpty())
-                continue;
-            const int column = int(j) + 1;
-            if (column > ValueColumns)
-                throw DoesNotFit(subject, QStringLiteral("a %1 tem um valor e a tabela tem %2 colunas")
-                                              .arg(Place(line, column))
-                                              .arg(ValueColumns));
-            if (i - firstData >= DataRows)
-                throw DoesNotFit(subject, QStringLiteral("a %1 passa das %2 linhas da tabela")
-                                              .arg(Place(line, column))
-                                              .arg(DataRows));
-            if (cell.contains(u'\r') || cell.contains(u'\n'))
-                throw DoesNotFit(subject, QStringLiteral("a célula da %1 tem mais de uma linha de texto")
-                                              .arg(Place(line, column)));
-            const QString text = kept(i, j);
-            if (const qsizetype at = FirstUnsavableChar(text); at >= 0)
-                throw DoesNotFit(subject, QStringLiteral("a célula da %1 tem %2")
-                                              .arg(Place(line, column), UnsavableCharText(text, at)));
+            const DelimitedField &field = records[i][j];
+            if (!field.text.isEmpty())
+                imported.cells.append({int(i) + 1, int(j) + 1, CellText(field, layout), WithoutFormulaGuard(field.text),
+                                       IsNumber(field, layout)});
         }
-    }
-
-    DataTable table;
-    table.writeHeadings();
-    QVector<QString> cells = table.cells();
-    auto put = [&](int column, int row, const QString &cellText) { cells[column * DefaultRows + row] = cellText; };
-    if (titles)
-        for (int c = 1; c <= ValueColumns; ++c)
-            // A column the file has no title for keeps the table's own.
-            put(c, 0, c <= records.first().size() ? kept(0, c - 1) : DefaultTitle(c));
-    for (qsizetype i = firstData; i < records.size(); ++i) {
-        const int row = int(i) - firstData + 1;
-        for (qsizetype j = 0; j < records[i].size() && j < ValueColumns; ++j)
-            put(int(j) + 1, row, kept(i, j));
-    }
-    return {DefaultColumns, DefaultRows, cells};
+    return TableFromImportedCells(imported, subject);
 }
 
 bool Changes(const QString &cell, DecimalMark mark)
@@ -433,7 +375,11 @@ DataFileContents DecodeCsv(const QByteArray &bytes)
 
 DataFileContents ReadCsvFile(const QString &path)
 {
-    const QByteArray bytes = ReadWholeFile(path, MaxCsvFileBytes, TooLargeText);
+    return DecodeCsvFile(ReadWholeFile(path, MaxCsvFileBytes, TooLargeText), path);
+}
+
+DataFileContents DecodeCsvFile(const QByteArray &bytes, const QString &path)
+{
     return Decode(bytes, QStringLiteral("O ficheiro '%1'").arg(FileShortName(path)));
 }
 

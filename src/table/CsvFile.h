@@ -29,5 +29,7 @@ DataFileContents DecodeCsv(const QByteArray &bytes);
 // The file read as DecodeCsv reads bytes, refused as a data file is refused
 // when it cannot be read, is not a plain file, or is past the bound.
 DataFileContents ReadCsvFile(const QString &path);
+// A file's bytes already read, its refusals naming it.
+DataFileContents DecodeCsvFile(const QByteArray &bytes, const QString &path);
 
 } // namespace numivo

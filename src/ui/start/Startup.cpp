@@ -3,6 +3,7 @@
 #include "ui/dialogs/SomaCol.h"
 #include "ui/dialogs/about.h"
 #include "ui/dialogs/classes.h"
+#include "ui/dialogs/folhas.h"
 #include "ui/dialogs/desvpadr.h"
 #include "ui/dialogs/duaslistas.h"
 #include "ui/dialogs/escolha.h"
@@ -131,6 +132,7 @@ void CreateProgramWindows()
     SomaDasColunas = new TSomaDasColunas(Form1);
     AboutX = new TAboutX(Form1);
     Classes = new TClasses(Form1);
+    Folhas = new TFolhas(Form1);
 }
 
 } // namespace numivo

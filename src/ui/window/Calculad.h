@@ -310,7 +310,8 @@ public:
 
     // ---- exchange with spreadsheets and documents (Calculad_exchange.cpp) ----
     QAction *ImportarCSV1 = nullptr;      // "Importar CSV…" in Ficheiro, graphic mode only
-    QAction *ExportarCSV1 = nullptr;      // "Exportar CSV…"
+    QAction *Importarfolhadeclculo1 = nullptr; // "Importar folha de cálculo…"
+    QAction *ExportarCSV1 = nullptr;      // "Exportar para folha de cálculo…"
     QAction *Colar1 = nullptr;            // "Colar" in PopupMenu2
     QAction *Gravargrficocomo1 = nullptr; // "Gravar gráfico como…" in PopupMenu1
     QString CsvImportFileName; // remembered by the dialogs
@@ -323,6 +324,7 @@ public:
     void ShowExchangeItems(bool graphic);
     void Colar1Click();
     void ImportarCSV1Click();
+    void Importarfolhadeclculo1Click();
     void ExportarCSV1Click();
     void Gravargrficocomo1Click();
     // The one place a pasted block changes the table: the block's cells with
@@ -330,10 +332,15 @@ public:
     void ApplyPastedBlock(const numivo::PasteBlock &block, int column, int row);
     // The one place an imported file replaces the table, after it was read
     // and checked in full, as "Abrir" replaces it.
-    void ApplyImportedTable(const numivo::DataFileContents &contents, const QString &path);
-    void ImportNamedCsvFile(const QString &path);
-    // A file dropped on the window: a data file or a CSV file opens, in the
-    // graphic mode; anything else is refused with a panel line.
+    void ApplyImportedTable(const numivo::DataFileContents &contents, const QString &path,
+                            const QString &change = QStringLiteral("importação do ficheiro CSV"));
+    // A CSV file or a spreadsheet (the file's first bytes tell), its sheet
+    // chosen when it has several.
+    void ImportNamedFile(const QString &path);
+    // The sheet to import, from 0; -1 when the user cancels.
+    int ChooseSheet(const QString &fileName, const QStringList &sheets);
+    // A file dropped on the window: a data file, a CSV file or a spreadsheet
+    // opens, in the graphic mode; anything else is refused with a panel line.
     void DropFiles(const QList<QUrl> &urls);
     // The drawing of the chart on screen, for its SVG file; the key is the
     // picture's, so a picture set another way is not taken for it.
@@ -546,7 +553,7 @@ extern TForm1 *Form1;
 
 namespace numivo::ui {
 // The file dialogs of the exchange commands; a test puts its own in place.
-enum class ExchangeFile { ImportCsv, ExportCsv, Chart };
+enum class ExchangeFile { ImportCsv, ExportCsv, Chart, ImportSpreadsheet };
 using ExchangeFileChooser = std::function<QString(QWidget *parent, ExchangeFile kind, const QString &lastName)>;
 extern ExchangeFileChooser ChooseExchangeFileName;
 } // namespace numivo::ui

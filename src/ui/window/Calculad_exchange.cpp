@@ -1,13 +1,16 @@
 // Exchange with spreadsheets and documents: a block pasted into the table,
-// CSV files in and out, the chart as a PNG or SVG file, files dropped on the
+// CSV files and spreadsheets in and out, the chart as a PNG or SVG file, files dropped on the
 // window. Each handler reads its controls, runs the subsystem and shows the
 // outcome; errors go to RunGuarded, which shows them in a box.
 #include "charts/ChartFile.h"
 #include "table/CsvFile.h"
 #include "table/DataFile.h"
+#include "table/FileReading.h"
+#include "table/ImportFile.h"
 #include "table/PasteBlock.h"
 #include "table/TableExport.h"
 #include "table/TableHistory.h"
+#include "ui/dialogs/folhas.h"
 #include "ui/platform/FileIcons.h"
 #include "ui/widgets/Grid.h"
 #include "ui/window/Calculad.h"
@@ -37,14 +40,20 @@ QFileDialog *NewExchangeDialog(QWidget *parent, ExchangeFile kind, const QString
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     switch (kind) {
     case ExchangeFile::ImportCsv:
-        dialog->setWindowTitle(QStringLiteral("Importar CSV"));
+    case ExchangeFile::ImportSpreadsheet: {
+        const bool csv = kind == ExchangeFile::ImportCsv;
+        dialog->setWindowTitle(csv ? QStringLiteral("Importar CSV") : QStringLiteral("Importar folha de cálculo"));
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);
-        // Spreadsheets also save tab-separated text as .txt.
-        dialog->setNameFilters({QStringLiteral("CSV (*.csv *.txt)"), QStringLiteral("Todos os ficheiros (*)")});
+        // Spreadsheets also save tab-separated text as .txt. Either item
+        // reads either kind: the file's first bytes tell.
+        const QString texts = QStringLiteral("CSV (*.csv *.txt *.tsv)");
+        const QString sheets = QStringLiteral("Folhas de cálculo (*.xlsx *.ods)");
+        dialog->setNameFilters({csv ? texts : sheets, csv ? sheets : texts, QStringLiteral("Todos os ficheiros (*)")});
         break;
+    }
     case ExchangeFile::ExportCsv: {
-        dialog->setWindowTitle(QStringLiteral("Exportar CSV"));
+        dialog->setWindowTitle(QStringLiteral("Exportar para folha de cálculo"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         // The type list chooses the form; a name typed without extension
         // takes the type's.
@@ -179,10 +188,13 @@ void TForm1::CreateExchangeControls()
     // After "Gravar", before "Imprimir".
     ImportarCSV1 = new QAction(QStringLiteral("Im&portar CSV…"), this);
     ImportarCSV1->setObjectName(QStringLiteral("ImportarCSV1"));
-    ExportarCSV1 = new QAction(QStringLiteral("E&xportar CSV…"), this);
+    Importarfolhadeclculo1 = new QAction(QStringLiteral("Importar fo&lha de cálculo…"), this);
+    Importarfolhadeclculo1->setObjectName(QStringLiteral("Importarfolhadeclculo1"));
+    ExportarCSV1 = new QAction(QStringLiteral("E&xportar para folha de cálculo…"), this);
     ExportarCSV1->setObjectName(QStringLiteral("ExportarCSV1"));
-    Ficheiro1->insertActions(Imprimir1, {ImportarCSV1, ExportarCSV1});
+    Ficheiro1->insertActions(Imprimir1, {ImportarCSV1, Importarfolhadeclculo1, ExportarCSV1});
     wire(ImportarCSV1, &TForm1::ImportarCSV1Click);
+    wire(Importarfolhadeclculo1, &TForm1::Importarfolhadeclculo1Click);
     wire(ExportarCSV1, &TForm1::ExportarCSV1Click);
 
     Colar1 = PopupMenu2->addAction(QStringLiteral("C&olar"));
@@ -208,6 +220,7 @@ void TForm1::ShowExchangeItems(bool graphic)
 {
     // The Standard mode's menu stays as it always was.
     ImportarCSV1->setVisible(graphic);
+    Importarfolhadeclculo1->setVisible(graphic);
     ExportarCSV1->setVisible(graphic);
 }
 
@@ -267,23 +280,47 @@ void TForm1::ImportarCSV1Click()
 {
     const QString name = ui::ChooseExchangeFileName(this, ui::ExchangeFile::ImportCsv, CsvImportFileName);
     if (!name.isEmpty())
-        ImportNamedCsvFile(name);
+        ImportNamedFile(name);
 }
 
-void TForm1::ImportNamedCsvFile(const QString &path)
+void TForm1::Importarfolhadeclculo1Click()
+{
+    const QString name = ui::ChooseExchangeFileName(this, ui::ExchangeFile::ImportSpreadsheet, CsvImportFileName);
+    if (!name.isEmpty())
+        ImportNamedFile(name);
+}
+
+int TForm1::ChooseSheet(const QString &fileName, const QStringList &sheets)
+{
+    if (!Folhas)
+        Folhas = new TFolhas(this);
+    Folhas->offer(fileName, sheets);
+    return Folhas->exec() - 1;
+}
+
+void TForm1::ImportNamedFile(const QString &path)
 {
     CsvImportFileName = path;
     // Read and checked in full: a refusal leaves the table as it was, and
     // asks nothing.
-    const DataFileContents contents = ReadCsvFile(path);
-    if (AskToSaveChanges(QStringLiteral("importar o ficheiro CSV")))
-        ApplyImportedTable(contents, path);
+    const ImportFile file = ReadImportFile(path);
+    if (!file.spreadsheet) {
+        if (AskToSaveChanges(QStringLiteral("importar o ficheiro CSV")))
+            ApplyImportedTable(file.csv, path);
+        return;
+    }
+    const QStringList sheets = file.spreadsheet->sheetNames();
+    const int sheet = sheets.size() > 1 ? ChooseSheet(FileShortName(path), sheets) : 0;
+    if (sheet < 0)
+        return;
+    const DataFileContents contents = file.spreadsheet->sheet(sheet);
+    if (AskToSaveChanges(QStringLiteral("importar a folha de cálculo")))
+        ApplyImportedTable(contents, path, QStringLiteral("importação da folha de cálculo"));
 }
 
-void TForm1::ApplyImportedTable(const DataFileContents &contents, const QString &path)
+void TForm1::ApplyImportedTable(const DataFileContents &contents, const QString &path, const QString &change)
 {
-    History->replace(QStringLiteral("importação do ficheiro CSV"), path,
-                     [&] { table.assign(contents.columns, contents.rows, contents.cells); });
+    History->replace(change, path, [&] { table.assign(contents.columns, contents.rows, contents.cells); });
     Grid->setCurrentCell(1, 1);
     ShowFileCaption();
     WriteRecovery();
@@ -319,19 +356,20 @@ void TForm1::DropFiles(const QList<QUrl> &urls)
         ScrollInfoToEnd();
     };
     if (urls.size() != 1) {
-        refuse(QStringLiteral("Largue um ficheiro de cada vez: um ficheiro de dados (.imp) ou um ficheiro CSV (.csv)."));
+        refuse(QStringLiteral("Largue um ficheiro de cada vez: um ficheiro de dados (.imp), um ficheiro CSV (.csv) "
+                              "ou uma folha de cálculo (.xlsx, .ods)."));
         return;
     }
     const QString path = urls.first().toLocalFile();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"imp") {
         OpenNamedDataFile(path); // in the graphic mode, as "Abrir" opens it
-    } else if (suffix == u"csv") {
+    } else if (suffix == u"csv" || suffix == u"tsv" || suffix == u"xlsx" || suffix == u"ods") {
         Grfica1Click();
-        ImportNamedCsvFile(path);
+        ImportNamedFile(path);
     } else {
-        refuse(QStringLiteral("O ficheiro '%1' não foi aberto: só se abrem ficheiros de dados (.imp) e "
-                              "ficheiros CSV (.csv).")
+        refuse(QStringLiteral("O ficheiro '%1' não foi aberto: só se abrem ficheiros de dados (.imp), ficheiros CSV "
+                              "(.csv, .tsv) e folhas de cálculo (.xlsx, .ods).")
                    .arg(QFileInfo(path).fileName()));
     }
 }

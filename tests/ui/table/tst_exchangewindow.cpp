@@ -4,6 +4,8 @@
 #include "../SaveQuestion.h"
 #include "table/CsvFile.h"
 #include "table/DataFile.h"
+#include "table/ZipArchive.h"
+#include "ui/dialogs/folhas.h"
 #include "ui/widgets/Grid.h"
 #include "ui/window/Calculad.h"
 
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -107,7 +110,7 @@ private slots:
     void initTestCase()
     {
         ChooseExchangeFileName = [this](QWidget *, ExchangeFile kind, const QString &last) {
-            const char *names[] = {"import", "export", "chart"};
+            const char *names[] = {"import", "export", "chart", "import spreadsheet"};
             chooserCalls << QString::fromLatin1(names[int(kind)]) + u'|' + last;
             return chosenPath;
         };
@@ -124,7 +127,8 @@ private slots:
     }
     void cleanup() { fixture.close(); }
 
-    // "Importar CSV…" and "Exportar CSV…" after "Gravar", shown in the
+    // "Importar CSV…", "Importar folha de cálculo…" and "Exportar para folha
+    // de cálculo…" after "Gravar", shown in the
     // graphic mode only; "Colar" and "Gravar gráfico como…" after the menus'
     // own items; no mnemonic twice in a menu.
     void itemsWhereTheyBelong()
@@ -132,9 +136,13 @@ private slots:
         const QList<QAction *> file = form->Ficheiro1->actions();
         const qsizetype save = file.indexOf(form->Gravar1);
         QCOMPARE(file.value(save + 1), form->ImportarCSV1);
-        QCOMPARE(file.value(save + 2), form->ExportarCSV1);
-        QCOMPARE(file.value(save + 3), form->Imprimir1);
-        QVERIFY(form->ImportarCSV1->isVisible() && form->ExportarCSV1->isVisible());
+        QCOMPARE(file.value(save + 2), form->Importarfolhadeclculo1);
+        QCOMPARE(file.value(save + 3), form->ExportarCSV1);
+        QCOMPARE(file.value(save + 4), form->Imprimir1);
+        QCOMPARE(form->Importarfolhadeclculo1->text(), QStringLiteral("Importar fo&lha de cálculo…"));
+        QCOMPARE(form->ExportarCSV1->text(), QStringLiteral("E&xportar para folha de cálculo…"));
+        QVERIFY(form->ImportarCSV1->isVisible() && form->Importarfolhadeclculo1->isVisible()
+                && form->ExportarCSV1->isVisible());
         const QStringList fileLetters = Mnemonics(form->Ficheiro1);
         QCOMPARE(QSet<QString>(fileLetters.begin(), fileLetters.end()).size(), fileLetters.size());
         QVERIFY(!fileLetters.contains(u"e") && !fileLetters.contains(u"c"));
@@ -151,7 +159,8 @@ private slots:
         }
 
         form->Standard1Click();
-        QVERIFY(!form->ImportarCSV1->isVisible() && !form->ExportarCSV1->isVisible());
+        QVERIFY(!form->ImportarCSV1->isVisible() && !form->Importarfolhadeclculo1->isVisible()
+                && !form->ExportarCSV1->isVisible());
         form->Grfica1Click();
         QVERIFY(form->ImportarCSV1->isVisible());
     }
@@ -311,6 +320,115 @@ private slots:
         QVERIFY(QFile::exists(path(QStringLiteral("turma.imp"))));
     }
 
+    // A workbook of several sheets asks which one, in a small dialog: the
+    // file's sheets, the first one chosen and the list focused.
+    void spreadsheetImportAsksForTheSheet()
+    {
+        chosenPath = QStringLiteral(NUMIVO_FIXTURES "/libreoffice-7.4/turma.xlsx");
+        QString label, caption;
+        QStringList sheets;
+        bool listFocused = false;
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TFolhas *>(modal);
+            if (!dialog)
+                return;
+            caption = dialog->windowTitle();
+            label = dialog->Label1->text();
+            for (int i = 0; i < dialog->ListBox1->count(); ++i)
+                sheets << dialog->ListBox1->item(i)->text();
+            listFocused = QApplication::focusWidget() == dialog->ListBox1 && dialog->ListBox1->currentRow() == 0;
+            QTest::keyClick(dialog->ListBox1, Qt::Key_Down);
+            QTest::keyClick(dialog->ListBox1, Qt::Key_Return);
+        });
+        form->Importarfolhadeclculo1->trigger();
+        QCOMPARE(chooserCalls, QStringList{QStringLiteral("import spreadsheet|")});
+        QCOMPARE(caption, QStringLiteral("Importar folha de cálculo"));
+        QCOMPARE(label, QStringLiteral("O ficheiro 'turma.xlsx' tem 2 folhas. Escolha a &folha a importar:"));
+        QCOMPARE(sheets, (QStringList{QStringLiteral("Turma"), QStringLiteral("Notas finais")}));
+        QVERIFY(listFocused);
+        QCOMPARE(form->table.cell(1, 0), QStringLiteral("Nome"));
+        QCOMPARE(form->table.cell(2, 1), QStringLiteral("15,25"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - turma.xlsx"));
+        QCOMPARE(form->Anular1->text(), QStringLiteral("&Anular importação da folha de cálculo"));
+
+        // "Cancelar" leaves everything as it was, and asks nothing more.
+        const QVector<QString> before = form->table.cells();
+        WhenModal([&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<TFolhas *>(modal))
+                dialog->BitBtn2->click();
+        });
+        form->ImportarCSV1->trigger();
+        QCOMPARE(form->table.cells(), before);
+    }
+
+    // One sheet comes in without a question, by either item and by a drop;
+    // numbers are the table's, texts as written.
+    void oneSheetComesStraightIn()
+    {
+        numivo::ZipWriter zip;
+        zip.add(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet", false);
+        zip.add(QStringLiteral("content.xml"),
+                "<?xml version=\"1.0\"?><office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+                "<table:table table:name=\"Notas\"><table:table-row><table:table-cell office:value-type=\"string\">"
+                "<text:p>Nota</text:p></table:table-cell></table:table-row><table:table-row>"
+                "<table:table-cell office:value-type=\"float\" office:value=\"12.5\"><text:p>12,50</text:p>"
+                "</table:table-cell></table:table-row></table:table></office:spreadsheet></office:body>"
+                "</office:document-content>");
+        const QString file = path(QStringLiteral("notas.ods"));
+        WriteAll(file, zip.finish());
+        chosenPath = file;
+        form->ImportarCSV1->trigger();
+        QCOMPARE(form->table.cell(1, 0), QStringLiteral("Nota"));
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("12,5"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - notas.ods"));
+        form->table.setCell(1, 1, QString());
+        form->Standard1Click();
+        SeenBox question;
+        AnswerNextBox(question, QStringLiteral("Não gravar"));
+        drop(file);
+        QVERIFY(question.seen);
+        QCOMPARE(question.text, QStringLiteral("A tabela tem alterações que não foram gravadas. "
+                                               "Gravar antes de importar a folha de cálculo?"));
+        QCOMPARE(form->GraphicMode, quint8(1));
+        QCOMPARE(form->table.cell(1, 1), QStringLiteral("12,5"));
+    }
+
+    // A refusal is a box with its own line; nothing changes, nothing is asked.
+    void spreadsheetRefusalIsABox()
+    {
+        form->table.setCell(1, 1, QStringLiteral("7"));
+        const QVector<QString> before = form->table.cells();
+        const QString stream = QStringLiteral("EncryptedPackage");
+        const QString file = path(QStringLiteral("segredo.xlsx"));
+        WriteAll(file, QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" + QByteArray(504, '\0')
+                                  + QByteArray(reinterpret_cast<const char *>(stream.utf16()), stream.size() * 2)));
+        chosenPath = file;
+        SeenBox box;
+        CloseNextBox(box);
+        form->Importarfolhadeclculo1->trigger();
+        QTRY_VERIFY(box.seen);
+        QCOMPARE(box.text, QStringLiteral("O ficheiro 'segredo.xlsx' está protegido por uma palavra-passe: grave-o sem "
+                                          "palavra-passe na folha de cálculo e importe-o de novo."));
+        QCOMPARE(form->table.cells(), before);
+    }
+
+    // The spreadsheet item's dialog offers spreadsheets first, and CSV beside them.
+    void spreadsheetDialogOffersSpreadsheetsFirst()
+    {
+        QStringList filters;
+        WhenModal([&](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                filters = dialog->nameFilters();
+                dialog->reject();
+            }
+        });
+        QCOMPARE(defaultChooser(form.get(), ExchangeFile::ImportSpreadsheet, QString()), QString());
+        QCOMPARE(filters, (QStringList{QStringLiteral("Folhas de cálculo (*.xlsx *.ods)"),
+                                       QStringLiteral("CSV (*.csv *.txt *.tsv)"), QStringLiteral("Todos os ficheiros (*)")}));
+    }
+
     void exportWritesForSpreadsheets()
     {
         form->table.setCell(1, 1, QStringLiteral("1,5"));
@@ -440,7 +558,7 @@ private slots:
                      && question.contains(u"substitu"),
                  qPrintable(question));
         QCOMPARE(dialogTitle, kind == int(ExchangeFile::Chart) ? QStringLiteral("Gravar gráfico como")
-                                                               : QStringLiteral("Exportar CSV"));
+                                                               : QStringLiteral("Exportar para folha de cálculo"));
         QCOMPARE(ReadAll(existing), QByteArray("antes"));
     }
 
@@ -488,7 +606,8 @@ private slots:
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(fixture.beeper.count, 1);
         QVERIFY2(panel().endsWith(QStringLiteral("O ficheiro 'relatório.pdf' não foi aberto: só se abrem ficheiros "
-                                                 "de dados (.imp) e ficheiros CSV (.csv).")),
+                                                 "de dados (.imp), ficheiros CSV (.csv, .tsv) e folhas de cálculo "
+                                                 "(.xlsx, .ods).")),
                  qPrintable(panel()));
         form->Standard1Click();
         drop(pdf);
