@@ -1,0 +1,68 @@
+// A chart with the real Orca screen reader, as a blind learner meets it:
+// the picture reached by the focus says what the chart shows, and two steps
+// of exploring say one bar each.
+#include "OrcaSpeech.h"
+#include "WindowFixture.h"
+#include "ui/widgets/ChartImage.h"
+
+#include <QCheckBox>
+
+class OrcaChartTest : public QObject {
+    Q_OBJECT
+
+    WindowFixture f;
+    OrcaSpeech speech;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(OrcaSpeech::available(), "run under tests/ui/orca/with-orca.sh");
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(f.open());
+        f.window->setBeeper(nullptr);
+        // Orca follows the window once it has named its focus.
+        QVERIFY_SPOKEN(speech, "Visor");
+        speech.settle();
+        f.click(QStringLiteral("SpeedButton19")); // the graphic mode
+        TForm1 &w = *f.window;
+        w.table.setCell(1, 0, QStringLiteral("Notas"));
+        const QStringList marks{"7", "9", "7", "15", "11,5", "11,5"};
+        for (int r = 0; r < marks.size(); ++r)
+            w.table.setCell(1, r + 1, marks[r]);
+        w.CheckBox1->setChecked(true);
+        f.click(QStringLiteral("SpeedButton31")); // the bar chart
+        QVERIFY(!w.Image1->isEmpty());
+        // The new chart is said as it is drawn.
+        QVERIFY_SPOKEN(speech, "Gráfico de barras de Notas");
+        speech.settle();
+    }
+    void cleanupTestCase() { f.close(); }
+
+    // Reached by the focus, the picture is a graphic and says its data.
+    void pictureSaysWhatItShows()
+    {
+        speech.mark();
+        f.window->Image1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(f.window->Image1->hasFocus());
+        QVERIFY_SPOKEN(speech, "imagem");
+        QVERIFY_SPOKEN(speech, "Gráfico de barras de Notas: 6 valores em 4 barras, de 7 a 15");
+        speech.settle();
+        qInfo("Orca said: %s", qPrintable(speech.sinceText()));
+    }
+
+    // Each step is said as it is taken.
+    void twoStepsOfExploring()
+    {
+        speech.mark();
+        QTest::keyClick(f.window->Image1, Qt::Key_Right);
+        QVERIFY_SPOKEN(speech, "Barra 1 de 4: 7, frequência 2, 33,3 %");
+        speech.settle();
+        QTest::keyClick(f.window->Image1, Qt::Key_Right);
+        QVERIFY_SPOKEN(speech, "Barra 2 de 4: 9, frequência 1, 16,7 %");
+        speech.settle();
+        qInfo("Orca said: %s", qPrintable(speech.sinceText()));
+    }
+};
+
+QTEST_MAIN(OrcaChartTest)
+#include "tst_orca_chart.moc"
