@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString SansSerif = QStringLiteral("MS Sans Serif");
+const QString FixedPitch = QStringLiteral("Courier New");
 // Letter heights offered, from the panel's own to a projector's.
 constexpr int Heights[] = {11, 14, 17, 20, 24, 28, 34, 40, 48};
 constexpr int FirstHeight = 20;
@@ -80,6 +83,25 @@ void TAmpliar::setLetterHeight(int height)
     const QString sample = QStringLiteral("0123456789 xi ni fi");
     RichEdit1->setTabStopDistance(m_panel->tabStopDistance() * large.horizontalAdvance(sample)
                                   / small.horizontalAdvance(sample));
+    copyFixedLines();
+}
+
+void TAmpliar::copyFixedLines()
+{
+    const QString fixedFamily = numivo::UiFont(FixedPitch, numivo::DialogFontHeight).family();
+    QTextCharFormat fixed;
+    fixed.setFont(numivo::UiFont(FixedPitch, m_height));
+    QTextBlock line = RichEdit1->document()->begin();
+    for (QTextBlock shown = m_panel->document()->begin(); shown.isValid() && line.isValid();
+         shown = shown.next(), line = line.next()) {
+        QTextCursor first(shown);
+        first.movePosition(QTextCursor::NextCharacter);
+        if (shown.text().isEmpty() || first.charFormat().font().family() != fixedFamily)
+            continue;
+        QTextCursor run(line);
+        run.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        run.setCharFormat(fixed);
+    }
 }
 
 void TAmpliar::Button1Click()

@@ -32,6 +32,9 @@ public:
 private:
     void setLetterHeight(int height);
     void followLater();
+    // The panel's fixed-pitch lines (a stem-and-leaf diagram) fixed-pitch
+    // here too, at this letter's height, so they stay in line.
+    void copyFixedLines();
 
     QPlainTextEdit *m_panel;
     int m_height = 0;

@@ -3,6 +3,7 @@
 // ("Classes": the histogram's classes by default, or the learner's typed
 // ones), what reaches the panel, and what a refusal leaves.
 #include "../WindowFixture.h"
+#include "ui/dialogs/ampliar.h"
 #include "ui/dialogs/classes.h"
 #include "ui/dialogs/duaslistas.h"
 
@@ -325,6 +326,25 @@ private slots:
         QCOMPARE(QSet<int>(second.begin(), second.end()).size(), 1);
         QVERIFY2(panel().contains(QStringLiteral("\n5 2 | -1 |\n  3 | -0 | 8\n  4 |  0 | 7\n")), qPrintable(panel()));
         QVERIFY(panel().contains(QStringLiteral("\nchave: caule -1 | folha 5 = -15\nunidade da folha: 1")));
+        // Enlarged for a projector ("Ampliar informações"), still in line,
+        // at every letter size.
+        form->Ampliarinformaes1->trigger();
+        QVERIFY(form->Ampliar);
+        QTRY_COMPARE(form->Ampliar->RichEdit1->toPlainText(), panel());
+        for (int larger = 0; larger < 2; ++larger) {
+            QSet<int> large;
+            QTextDocument *enlarged = form->Ampliar->RichEdit1->document();
+            for (QTextBlock block = enlarged->begin(); block.isValid(); block = block.next()) {
+                if (block.text().count(u'|') != 2)
+                    continue;
+                QTextCursor bar(block);
+                bar.setPosition(block.position() + int(block.text().indexOf(u'|')));
+                large << form->Ampliar->RichEdit1->cursorRect(bar).x();
+            }
+            QCOMPARE(large.size(), 1);
+            form->Ampliar->Button1Click();
+        }
+        form->Ampliar->close();
     }
 
     // The dot plot from the ticks, with everything a chart has; a refusal
