@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace numivo {
@@ -52,7 +53,9 @@ public:
             return;
         }
         m_number = number;
-        if (!m_backend->start(pcm, sampleRate))
+        if (m_backend->start(pcm, sampleRate))
+            emit started(number);
+        else
             emit unavailable(true, number);
     }
 
@@ -63,6 +66,7 @@ public:
     }
 
 signals:
+    void started(quint64 number);
     void unavailable(bool noDevice, quint64 number);
     void finished(quint64 number);
 
@@ -111,14 +115,32 @@ void SoundOutput::start()
     connect(m_worker, &SoundWorker::unavailable, this, [this](bool noDevice, quint64 number) {
         if (number != m_played)
             return;
+        m_waiting = false;
         m_playing = false;
         emit unavailable(noDevice);
+    });
+    connect(m_worker, &SoundWorker::started, this, [this](quint64 number) {
+        if (number == m_played)
+            m_waiting = false;
     });
     connect(m_worker, &SoundWorker::finished, this, [this](quint64 number) {
         if (number != m_played || !m_playing)
             return;
         m_playing = false;
         emit finished();
+    });
+    // A sound system that does not answer counts as none; what it might do
+    // later is not taken for an answer.
+    m_answer = new QTimer(this);
+    m_answer->setSingleShot(true);
+    m_answer->setInterval(AnswerWait);
+    connect(m_answer, &QTimer::timeout, this, [this] {
+        if (!m_waiting)
+            return;
+        m_waiting = false;
+        m_playing = false;
+        ++m_played;
+        emit unavailable(true);
     });
     m_thread->start();
 }
@@ -127,6 +149,8 @@ void SoundOutput::play(const QByteArray &pcm, int sampleRate)
 {
     start();
     m_playing = true;
+    m_waiting = true;
+    m_answer->start();
     const quint64 number = ++m_played;
     SoundWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, pcm, sampleRate, number] { worker->play(pcm, sampleRate, number); },
@@ -136,6 +160,7 @@ void SoundOutput::play(const QByteArray &pcm, int sampleRate)
 void SoundOutput::stop()
 {
     m_playing = false;
+    m_waiting = false;
     ++m_played;
     if (!m_worker)
         return;

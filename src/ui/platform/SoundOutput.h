@@ -8,6 +8,7 @@
 #include <QString>
 
 class QThread;
+class QTimer;
 
 namespace numivo {
 
@@ -29,14 +30,20 @@ public:
     // library folder (tests name the one they were built with).
     static void setModuleFile(const QString &path);
 
+    // How long a sound system may take to start a sound before it counts as none.
+    static constexpr int AnswerWait = 5000; // ms
+
 signals:
-    // The sound could not be played: no sound device, or no sound module.
+    // The sound could not be played: no sound device (or one that did not
+    // answer within AnswerWait), or no sound module.
     void unavailable(bool noDevice);
     void finished();
 
 private:
     void start();
     QThread *m_thread = nullptr;
+    QTimer *m_answer = nullptr;
+    bool m_waiting = false; // a play() not yet started nor refused
     SoundWorker *m_worker = nullptr;
     bool m_playing = false;
     quint64 m_played = 0; // the number of the last play(), so a late end of an earlier one is not taken for it
