@@ -314,7 +314,11 @@ private slots:
             QCOMPARE(cells->rowCount(), 4);
             QAccessibleInterface *cell = cells->cellAt(3, 1);
             QCOMPARE(cell->text(QAccessible::Name), "1");
-            QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name), "Frequência");
+            // Qt makes the heading's interface anew for each call: the caller's to delete.
+            const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headings.size(), 1);
+            QCOMPARE(headings[0]->text(QAccessible::Name), "Frequência");
+            qDeleteAll(headings);
             // Ctrl+C: the selected cells under their headings.
             grid->setCurrentCell(1, 0);
             grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
