@@ -174,9 +174,14 @@ SoundOutput::~SoundOutput()
         return;
     stop();
     m_thread->quit();
-    // A sound system that does not answer is left behind rather than waited for.
-    if (m_thread->wait(3000))
+    // A sound system that does not answer is left behind rather than waited
+    // for; the thread and its worker stay held until the program ends.
+    if (m_thread->wait(3000)) {
         delete m_thread;
+        return;
+    }
+    static auto *const leftBehind = new QList<QObject *>; // never freed: held to the end
+    *leftBehind << m_thread << m_worker;
 }
 
 } // namespace numivo

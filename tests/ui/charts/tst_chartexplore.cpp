@@ -314,11 +314,12 @@ private slots:
             QCOMPARE(cells->rowCount(), 4);
             QAccessibleInterface *cell = cells->cellAt(3, 1);
             QCOMPARE(cell->text(QAccessible::Name), "1");
-            // Qt makes the heading's interface anew for each call: the caller's to delete.
+            // Qt makes the heading's interface anew for each call, left to the caller.
             const QList<QAccessibleInterface *> headings = cell->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headings.size(), 1);
             QCOMPARE(headings[0]->text(QAccessible::Name), "Frequência");
-            qDeleteAll(headings);
+            for (QAccessibleInterface *heading : headings)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(heading));
             // Ctrl+C: the selected cells under their headings.
             grid->setCurrentCell(1, 0);
             grid->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
