@@ -7,7 +7,7 @@ namespace numivo {
 
 namespace {
 
-using Limbs = QVarLengthArray<std::uint32_t, 12>;
+using Limbs = QList<std::uint32_t>;
 
 int CompareMagnitudes(const Limbs &a, const Limbs &b)
 {

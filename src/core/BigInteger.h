@@ -4,7 +4,7 @@
 // however close the sums lie, and only the last step rounds.
 #include "core/Numbers.h"
 
-#include <QVarLengthArray>
+#include <QList>
 #include <algorithm>
 #include <cstdint>
 
@@ -42,8 +42,9 @@ public:
 
 private:
     bool m_negative = false;
-    // Inline up to 384 bits: a table's sums take no allocation.
-    QVarLengthArray<std::uint32_t, 12> m_limbs; // magnitude, least significant first, no leading zero limb
+    // Not QVarLengthArray: Qt 6.4's move assignment leaks the buffer the
+    // moved-to array held before.
+    QList<std::uint32_t> m_limbs; // magnitude, least significant first, no leading zero limb
     void trim();
 };
 
