@@ -1,7 +1,8 @@
 // The .xlsx and .ods reader on any bytes: it refuses with a message of its
 // own, or lists at least one sheet and reads each as the normal table, every
 // cell of which the data file can hold, with titles of 15 characters at
-// most, and which exports and imports back unchanged. As a zip part's
+// most, and which exports (as CSV, .xlsx and .ods) and imports back
+// unchanged. As a zip part's
 // checksum stops most changes to a whole file at the container, input
 // starting with byte 1, 2 or 3 is the XML of one part of a workbook written
 // here: an .xlsx sheet, its shared strings, an .ods content.
@@ -10,6 +11,7 @@
 #include "core/Errors.h"
 #include "table/CsvFile.h"
 #include "table/SavableText.h"
+#include "table/SpreadsheetExport.h"
 #include "table/SpreadsheetFile.h"
 #include "table/ZipArchive.h"
 
@@ -76,6 +78,33 @@ void CheckTable(const DataFileContents &contents)
     grid.assign(contents.columns, contents.rows, contents.cells);
     const DataFileContents back = DecodeCsv(EncodeCsv(grid));
     FUZZ_CHECK(back.cells == contents.cells, QStringLiteral("CSV round trip"));
+
+    // As a workbook again, the same table: numbers are already in the
+    // 15-digit form a number cell gives back.
+    for (const bool ods : {false, true}) {
+        QByteArray exported;
+        try {
+            exported = ods ? EncodeOds(grid) : EncodeXlsx(grid);
+        } catch (const FileError &error) {
+            bool control = false;
+            for (const QString &cell : contents.cells)
+                for (QChar ch : cell)
+                    control = control || (ch.unicode() < 0x20 && ch != u'\t');
+            FUZZ_CHECK(ods && control, error.message());
+            continue;
+        }
+        DataFileContents again;
+        try {
+            again = Spreadsheet(exported, QStringLiteral("O ficheiro")).sheet(0);
+        } catch (const FileError &error) {
+            FUZZ_CHECK(false, error.message());
+        }
+        for (qsizetype i = 0; i < contents.cells.size(); ++i)
+            FUZZ_CHECK(again.cells[i] == contents.cells[i], QStringLiteral("%1 round trip, cell %2: [%3] came back as [%4]")
+                                                                .arg(ods ? QStringLiteral("ods") : QStringLiteral("xlsx"))
+                                                                .arg(i)
+                                                                .arg(contents.cells[i], again.cells[i]));
+    }
 }
 
 } // namespace

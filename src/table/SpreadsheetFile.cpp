@@ -661,13 +661,24 @@ bool Is(const QXmlStreamReader &reader, const QString &namespaceEnd, QStringView
 }
 
 // The text a cell shows: its paragraphs, one a line, with their spaces,
-// tabs and line breaks; notes left out.
+// tabs and line breaks; notes left out. Blanks written as characters
+// collapse as OpenDocument says: a run counts as one space, and none at the
+// start or the end of a paragraph; text:s, text:tab and text:line-break
+// stand for what they say.
 QString OdsCellText(PartReader &reader)
 {
     QString text;
     int paragraphs = 0;
     const int depth = reader.enter();
     int paragraph = 0, skipped = 0;
+    qsizetype start = 0;          // where the paragraph's text starts
+    qsizetype collapsible = -1;   // a space from the characters, last in the text
+    auto endParagraph = [&] {
+        if (collapsible == text.size() - 1 && collapsible >= start)
+            text.chop(1);
+        collapsible = -1;
+        paragraph = 0;
+    };
     while (reader.nextInside(depth)) {
         if (reader.isStartElement()) {
             if (skipped)
@@ -679,6 +690,8 @@ QString OdsCellText(PartReader &reader)
                     if (paragraphs++ > 0)
                         text += u'\n';
                     paragraph = reader.depth();
+                    start = text.size();
+                    collapsible = -1;
                 }
             } else if (paragraph && Is(reader, OdsText, u"s")) {
                 text += QString(qsizetype(std::min<qint64>(Count(Attribute(reader, OdsText, u"c"), 1), 1000)), u' ');
@@ -691,9 +704,18 @@ QString OdsCellText(PartReader &reader)
             if (skipped && reader.depth() + 1 == skipped)
                 skipped = 0;
             else if (paragraph && reader.depth() + 1 == paragraph)
-                paragraph = 0;
+                endParagraph();
         } else if (reader.isCharacters() && paragraph && !skipped) {
-            text += reader.text();
+            for (QChar ch : reader.text()) {
+                if (ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r') {
+                    if (text.size() == start || collapsible == text.size() - 1)
+                        continue;
+                    collapsible = text.size();
+                    text += u' ';
+                } else {
+                    text += ch;
+                }
+            }
         }
     }
     return text;

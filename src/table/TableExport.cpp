@@ -1,6 +1,8 @@
 #include "table/TableExport.h"
 
 #include "table/CsvFile.h"
+#include "table/FileWriting.h"
+#include "table/SpreadsheetExport.h"
 
 #include <QFileInfo>
 
@@ -11,6 +13,10 @@ ExportForm ExportFormOf(const QString &path)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"tsv" || suffix == u"txt")
         return ExportForm::TabText;
+    if (suffix == u"xlsx")
+        return ExportForm::Xlsx;
+    if (suffix == u"ods")
+        return ExportForm::Ods;
     return ExportForm::Csv;
 }
 
@@ -22,6 +28,12 @@ void ExportTableFile(const DataTable &grid, const QString &path)
         return;
     case ExportForm::Csv:
         ExportCsvFile(grid, path);
+        return;
+    case ExportForm::Xlsx:
+        WriteWholeFile(path, EncodeXlsx(grid));
+        return;
+    case ExportForm::Ods:
+        WriteWholeFile(path, EncodeOds(grid));
         return;
     }
 }

@@ -8,6 +8,8 @@ namespace numivo {
 enum class ExportForm {
     Csv,     // ";" and decimal commas, for spreadsheets in Portugal
     TabText, // tab-separated UTF-8 text (".tsv", ".txt")
+    Xlsx,    // Excel's workbook, with number cells
+    Ods,     // OpenDocument's spreadsheet, with number cells
 };
 
 // By the name's extension; anything else is the Portuguese CSV.

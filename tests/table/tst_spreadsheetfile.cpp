@@ -3,6 +3,8 @@
 // it; the sheets listed; and the refusals, each with its own line.
 #include "table/SpreadsheetFile.h"
 
+#include "table/SpreadsheetExport.h"
+
 #include "core/Errors.h"
 #include "table/ZipArchive.h"
 
@@ -361,6 +363,65 @@ private slots:
         const QString refusal = RefusalOf(bomb);
         QVERIFY2(refusal.startsWith(QStringLiteral("O ficheiro 'f.xlsx' ")) && refusal != QStringLiteral("(no FileError)"),
                  qPrintable(refusal));
+    }
+
+    // The exports read back: texts exactly as they were (blanks, tabs,
+    // quotes, markup, what looks like an OOXML escape or a formula), numbers
+    // as number cells, which come back in the table's 15-digit form.
+    void exportsReadBack_data()
+    {
+        QTest::addColumn<bool>("ods");
+        QTest::newRow("xlsx") << false;
+        QTest::newRow("ods") << true;
+    }
+    void exportsReadBack()
+    {
+        QFETCH(bool, ods);
+        DataTable grid;
+        grid.writeHeadings();
+        const QStringList titles = {QStringLiteral(" Nota  final "), QString(), QStringLiteral("2024")};
+        const QList<QStringList> rows = {
+            {"12,5", "Ana  Sofia", "=SOMA(A1:A3)"},
+            {"1,50", "a\tb", "<b>&amp;</b> \"x\""},
+            {"007", " espaço ", "_x0041_"},
+            {"1E400", "-3", "€ ç ©"},
+            {},
+            {"0,30000000000000004", "-0,001", "1.5"},
+            {"'x", "\u0001", "  "},
+        };
+        for (int c = 1; c <= 3; ++c)
+            grid.setCell(c, 0, titles[c - 1]);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                grid.setCell(c + 1, r + 1, rows[r][c]);
+        grid.setCell(3, 200, QStringLiteral("último"));
+        if (ods) {
+            // XML has no way to write a control character.
+            QCOMPARE(FileErrorOf([&] { EncodeOds(grid); }),
+                     QStringLiteral("A célula da coluna 2, linha 7 tem um carácter de controlo (U+0001), que um ficheiro "
+                                    "OpenDocument não guarda"));
+            grid.setCell(2, 7, QStringLiteral("x"));
+        }
+        const QByteArray bytes = ods ? EncodeOds(grid) : EncodeXlsx(grid);
+        QVERIFY(LooksLikeSpreadsheet(bytes));
+        QList<QStringList> expected = rows;
+        expected[0][0] = QStringLiteral("12,5");
+        expected[1][0] = QStringLiteral("1,5");
+        expected[2][0] = QStringLiteral("7");
+        expected[5][0] = QStringLiteral("0,3");
+        if (ods)
+            expected[6][1] = QStringLiteral("x");
+        while (expected.size() < 199)
+            expected << QStringList();
+        expected << QStringList{"", "", "último"};
+        try {
+            const Spreadsheet book(bytes, QStringLiteral("O ficheiro"));
+            QCOMPARE(book.sheetNames(), QStringList{ExportedSheetName});
+            // An empty title stays empty; the table's own fill the others.
+            QCOMPARE(Differences(book.sheet(0), {" Nota  final ", "", "2024"}, expected), QString());
+        } catch (const FileError &error) {
+            QFAIL(qPrintable(error.message()));
+        }
     }
 
     void readsTheFileByName()

@@ -64,6 +64,8 @@ QFileDialog *NewExchangeDialog(QWidget *parent, ExchangeFile kind, const QString
         const QVector<Type> types = {
             {QStringLiteral("CSV para folhas de cálculo em português (*.csv)"), QStringLiteral("csv"), ExportForm::Csv},
             {QStringLiteral("Texto separado por tabulações (*.tsv *.txt)"), QStringLiteral("tsv"), ExportForm::TabText},
+            {QStringLiteral("Livro do Excel (*.xlsx)"), QStringLiteral("xlsx"), ExportForm::Xlsx},
+            {QStringLiteral("Folha de cálculo OpenDocument (*.ods)"), QStringLiteral("ods"), ExportForm::Ods},
         };
         QStringList filters;
         for (const Type &type : types)

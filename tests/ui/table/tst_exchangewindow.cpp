@@ -469,7 +469,9 @@ private slots:
         const QString chosen = defaultChooser(form.get(), ExchangeFile::ExportCsv, QString());
         QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("turma.tsv"));
         QCOMPARE(filters, (QStringList{QStringLiteral("CSV para folhas de cálculo em português (*.csv)"),
-                                       QStringLiteral("Texto separado por tabulações (*.tsv *.txt)")}));
+                                       QStringLiteral("Texto separado por tabulações (*.tsv *.txt)"),
+                                       QStringLiteral("Livro do Excel (*.xlsx)"),
+                                       QStringLiteral("Folha de cálculo OpenDocument (*.ods)")}));
         QString offered;
         WhenModal([&](QWidget *modal) {
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
@@ -484,6 +486,18 @@ private slots:
         chosenPath = chosen;
         form->ExportarCSV1->trigger();
         QCOMPARE(ReadAll(chosen), QByteArray("\xEF\xBB\xBF" "Coluna 1\tColuna 2\tColuna 3\r\n1,5\t\t\r\n"));
+        // A workbook by its name, which imports back as the same table.
+        for (const QString name : {QStringLiteral("turma.xlsx"), QStringLiteral("turma.ods")}) {
+            chosenPath = path(name);
+            form->ExportarCSV1->trigger();
+            QVERIFY(ReadAll(chosenPath).startsWith("PK"));
+            const QVector<QString> before = form->table.cells();
+            SeenBox question; // the typed value is an unsaved change
+            AnswerNextBox(question, QStringLiteral("Não gravar"));
+            form->ImportarCSV1->trigger();
+            QCOMPARE(form->table.cells(), before);
+            QCOMPARE(form->windowTitle(), QStringLiteral("Numivo v1.0 - ") + name);
+        }
     }
 
     void chartSavedAsPngAndSvg()
