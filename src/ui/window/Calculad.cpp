@@ -116,8 +116,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), m_calculator(m_beeperProx
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
-    // A normal end: nothing is left to recover.
-    RemoveRecovery();
+    // A normal end: nothing is left to recover, unless a session ending
+    // without questions kept the table for the next start.
+    if (!m_keepRecovery)
+        RemoveRecovery();
     // The controls go before the table and the calculator they show.
     delete takeCentralWidget();
 }

@@ -547,6 +547,7 @@ private:
     QHash<QString, numivo::FileStamp> m_fileStamps; // by absolute path
     QElapsedTimer m_unwritten; // since the first change the recovery file does not hold
     bool m_leaving = false; // see LeaveWithoutAsking(); a change of the table takes it back
+    bool m_keepRecovery = false; // the session ends without questions: the copy outlives the program
 };
 
 extern TForm1 *Form1;

@@ -50,6 +50,7 @@ void TForm1::CreateHistoryControls()
     connect(Grid, &TDataGrid::editingEnded, this, [this] { History->endTyping(); });
     connect(History.get(), &TableHistory::changed, this, [this] {
         m_leaving = false;
+        m_keepRecovery = false;
         // Only a timer is restarted here: the keystroke itself writes nothing.
         if (!RecoveryTimer->isActive())
             m_unwritten.start();
@@ -131,8 +132,9 @@ bool TForm1::SessionMayEnd(bool mayAsk)
     if (!History->hasUnsavedChanges())
         return true;
     if (!mayAsk) {
-        // Kept for the next start instead.
+        // Kept for the next start instead, past the program's end.
         WriteRecovery();
+        m_keepRecovery = true;
         return true;
     }
     if (!AskToSaveChanges(QStringLiteral("terminar a sessão")))

@@ -5,6 +5,7 @@
 #include "../SaveQuestion.h"
 #include "../../table/Immutable.h"
 #include "table/DataFile.h"
+#include "table/RecoveryFile.h"
 #include "table/TableHistory.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Grid.h"
@@ -646,6 +647,10 @@ private slots:
         QCOMPARE(form->table.cell(1, 2), QStringLiteral("6"));
     }
 
+    // A session that may not ask keeps the table for the next start, and the
+    // program's end that follows (the window destroyed without a close)
+    // leaves that copy; a change afterwards, in a session end that was
+    // cancelled, is handled as any other.
     void aSessionEndingWithoutQuestionsKeepsTheTable()
     {
         type(1, 1, QStringLiteral("5"));
@@ -654,6 +659,15 @@ private slots:
         const QString folderPath = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                  + QStringLiteral("/recuperacao");
         QCOMPARE(QDir(folderPath).entryList({QStringLiteral("*.json")}, QDir::Files).size(), 1);
+        fixture.close();
+        const QStringList left = QDir(folderPath).entryList({QStringLiteral("*.json")}, QDir::Files);
+        QCOMPARE(left.size(), 1);
+        QFile copy(folderPath + u'/' + left.first());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(numivo::DecodeRecoveryFile(copy.readAll()).cells.value(1 * numivo::DefaultRows + 1),
+                 QStringLiteral("5"));
+        copy.close();
+        QVERIFY(QDir(folderPath).removeRecursively());
     }
 };
 
