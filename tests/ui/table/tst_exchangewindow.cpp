@@ -336,7 +336,10 @@ private slots:
             label = dialog->Label1->text();
             for (int i = 0; i < dialog->ListBox1->count(); ++i)
                 sheets << dialog->ListBox1->item(i)->text();
-            listFocused = QApplication::focusWidget() == dialog->ListBox1 && dialog->ListBox1->currentRow() == 0;
+            // The focus comes with the dialog's activation, which a loaded
+            // machine may deliver a moment after the dialog shows.
+            listFocused = QTest::qWaitFor([dialog] { return QApplication::focusWidget() == dialog->ListBox1; }, 5000)
+                       && dialog->ListBox1->currentRow() == 0;
             QTest::keyClick(dialog->ListBox1, Qt::Key_Down);
             QTest::keyClick(dialog->ListBox1, Qt::Key_Return);
         });
