@@ -20,8 +20,8 @@ namespace numivo {
 namespace {
 
 constexpr int ValueColumns = DefaultColumns - 1;
-// Cells past these are never kept: the first one found is refused.
-constexpr int LastLine = DataRows + 2, LastColumn = ValueColumns + 1;
+// Cells from this row on are never kept: the first one found is refused.
+constexpr int LastLine = DataRows + 2;
 
 const QByteArray ZipMagic("PK\x03\x04", 4), EmptyZipMagic("PK\x05\x06", 4);
 const QByteArray CompoundMagic("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -68,6 +68,17 @@ std::optional<QString> NumberText(QStringView value)
 }
 
 QString BooleanText(bool value) { return value ? QStringLiteral("VERDADEIRO") : QStringLiteral("FALSO"); }
+
+// An ISO 8601 date ("2024-03-15", "2024-03-15T08:30:00") as a sheet in
+// Portugal shows it; as it is when it is none.
+QString IsoDateText(const QString &iso)
+{
+    const QDateTime when = QDateTime::fromString(iso.trimmed(), Qt::ISODate);
+    if (!when.isValid())
+        return iso;
+    return when.time() == QTime(0, 0) ? when.date().toString(QStringLiteral("dd/MM/yyyy"))
+                                      : when.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+}
 
 // The reader's refusals, each starting with the file's name.
 class Refusals {
@@ -560,8 +571,6 @@ DataFileContents Spreadsheet::Book::xlsxSheet(int index) const
                     phonetic = 0;
                 }
             }
-            if (l >= LastLine + 1 || c > LastColumn + 1)
-                done = !gathered.wants();
             Pending cell{l, c, QString(), false, -1};
             if (type == u"s") {
                 bool ok = false;
@@ -581,10 +590,7 @@ DataFileContents Spreadsheet::Book::xlsxSheet(int index) const
             } else if (type == u"b") {
                 cell.text = BooleanText(value.trimmed() == u"1" || value.trimmed() == u"true");
             } else if (type == u"d") {
-                const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODate);
-                cell.text = when.isValid() ? when.time() == QTime(0, 0) ? when.date().toString(QStringLiteral("dd/MM/yyyy"))
-                                                                         : when.toString(QStringLiteral("dd/MM/yyyy hh:mm"))
-                                           : value;
+                cell.text = IsoDateText(value);
             } else {
                 const std::optional<QString> number = NumberText(value);
                 const std::optional<DateShape> date = number ? dateShape(style) : std::nullopt;
@@ -603,7 +609,8 @@ DataFileContents Spreadsheet::Book::xlsxSheet(int index) const
             if (cell.sharedString >= 0)
                 neededStrings.insert(cell.sharedString);
             pending.append(cell);
-            // Stand-in for the check: the table takes nothing past its corner.
+            // Past the table's corner: the first such cell is refused, and
+            // nothing after it is needed.
             if (c > ValueColumns || l >= LastLine)
                 done = true;
         }
@@ -819,7 +826,7 @@ DataFileContents Spreadsheet::Book::odsSheet(int index) const
                 // In Portuguese, whatever language the sheet was written in.
                 shown = BooleanText(boolean == u"true" || boolean == u"1");
             } else if (type == u"date" && shown.isEmpty()) {
-                shown = date;
+                shown = IsoDateText(date);
             }
             if (!cell.number)
                 cell.text = shown;

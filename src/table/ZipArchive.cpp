@@ -23,7 +23,9 @@ ZipReader::ZipReader(const QByteArray &bytes) : m_bytes(bytes), m_archive(std::m
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(m_bytes.constData(), zip_uint64_t(m_bytes.size()), 0, &error);
     if (source) {
-        m_archive->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        // No ZIP_CHECKCONS: it turns away archives that spreadsheets open;
+        // what is read is checked as it is read, and bounded.
+        m_archive->zip = zip_open_from_source(source, ZIP_RDONLY, &error);
         if (!m_archive->zip)
             zip_source_free(source);
     }

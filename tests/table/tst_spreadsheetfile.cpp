@@ -242,6 +242,18 @@ private slots:
             "</table:table-row>";
         QCOMPARE(Differences(FirstSheet(Ods(rows)), {"5", "5", "a   b\tc d"}, {{"1,5", "", "08:30"}, {"1,5", "", "08:30"}}),
                  QString());
+        // Dates without their shown text, as some writers leave them, in the
+        // Portuguese form; a boolean in Portuguese whatever its text.
+        QCOMPARE(Differences(FirstSheet(Ods("<table:table-row><table:table-cell office:value-type=\"date\" "
+                                            "office:date-value=\"2024-03-15\"/><table:table-cell office:value-type=\"date\" "
+                                            "office:date-value=\"2024-03-15T08:30:00\"/><table:table-cell "
+                                            "office:value-type=\"boolean\" office:boolean-value=\"false\"><text:p>FALSE"
+                                            "</text:p></table:table-cell></table:table-row>")),
+                             {"15/03/2024", "15/03/2024 08:3", "FALSO"}, {}), // titles: 15 characters
+                 QString());
+        QCOMPARE(Differences(FirstSheet(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"d\"><v>2024-03-15</v></c></row>")),
+                             {"15/03/2024", "Coluna 2", "Coluna 3"}, {}),
+                 QString());
         // A first row of numbers only is data.
         QCOMPARE(Differences(FirstSheet(Ods("<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
                                             "<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"/>"
