@@ -2,12 +2,16 @@
 BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
-            qt6-qpa-plugins qt6-translations-l10n fonts-liberation libfreetype-dev xvfb poppler-utils \
+            qt6-qpa-plugins qt6-translations-l10n libfreetype-dev xvfb poppler-utils \
             clang libclang-rt-dev libbenchmark-dev \
             libxcb1-dev dbus-daemon at-spi2-core desktop-file-utils appstream libxml2-utils dpkg-dev \
             x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev libzip-dev
 # Only the tests need these: the real Orca screen reader with speech (tests/ui/orca/).
 TEST_PACKAGES := orca speech-dispatcher espeak-ng openbox locales procps
+# And faces the program must not take for its own (another Liberation,
+# Croscore's, DejaVu's; tests/fonts/), beside the Liberation 1.07 a Debian
+# machine usually has.
+TEST_PACKAGES += fonts-liberation fonts-liberation2 fonts-croscore fonts-dejavu-core
 STARTUP_RUNS ?= 15
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -66,9 +66,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
        "histograms, line charts and scatter plots, each one explained, and a\n"
        "printed report. Made for students and teachers, with an interface in\n"
        "Portuguese (Portugal).")
-# The Qt libraries come from the binary itself; the platform plugin and the
-# fonts the windows are drawn with are loaded at run time.
+# The Qt and FreeType libraries come from the binary itself; the platform
+# plugin is loaded at run time. The faces are compiled into the program.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

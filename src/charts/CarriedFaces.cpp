@@ -11,8 +11,9 @@ namespace numivo {
 
 namespace {
 
-constexpr std::array AllFaces{CarriedFace::Sans,  CarriedFace::SansBold,  CarriedFace::SansBoldItalic,
-                              CarriedFace::Serif, CarriedFace::SerifBold, CarriedFace::SerifBoldItalic};
+constexpr std::array AllFaces{CarriedFace::Sans,      CarriedFace::SansBold,  CarriedFace::SansBoldItalic,
+                              CarriedFace::Serif,     CarriedFace::SerifBold, CarriedFace::SerifBoldItalic,
+                              CarriedFace::Mono};
 
 const char *FileName(CarriedFace face)
 {
@@ -23,6 +24,7 @@ const char *FileName(CarriedFace face)
     case CarriedFace::Serif: return "LiberationSerif-Regular.ttf";
     case CarriedFace::SerifBold: return "LiberationSerif-Bold.ttf";
     case CarriedFace::SerifBoldItalic: return "LiberationSerif-BoldItalic.ttf";
+    case CarriedFace::Mono: return "LiberationMono-Regular.ttf";
     }
     return "";
 }
@@ -31,7 +33,10 @@ bool IsSerif(CarriedFace face)
 {
     return face == CarriedFace::Serif || face == CarriedFace::SerifBold || face == CarriedFace::SerifBoldItalic;
 }
-bool IsBold(CarriedFace face) { return face != CarriedFace::Sans && face != CarriedFace::Serif; }
+bool IsBold(CarriedFace face)
+{
+    return face != CarriedFace::Sans && face != CarriedFace::Serif && face != CarriedFace::Mono;
+}
 bool IsItalic(CarriedFace face)
 {
     return face == CarriedFace::SansBoldItalic || face == CarriedFace::SerifBoldItalic;
@@ -104,12 +109,16 @@ FaceMeasures CarriedFaceMeasures(CarriedFace face)
 
 QString CarriedFamily(CarriedFace face)
 {
-    return IsSerif(face) ? QStringLiteral("Numivo Serif") : QStringLiteral("Numivo Sans");
+    return face == CarriedFace::Mono ? QStringLiteral("Numivo Mono")
+           : IsSerif(face)           ? QStringLiteral("Numivo Serif")
+                                     : QStringLiteral("Numivo Sans");
 }
 
 QString OriginalFamily(CarriedFace face)
 {
-    return IsSerif(face) ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans");
+    return face == CarriedFace::Mono ? QStringLiteral("Liberation Mono")
+           : IsSerif(face)           ? QStringLiteral("Liberation Serif")
+                                     : QStringLiteral("Liberation Sans");
 }
 
 QByteArray RenamedFace(QByteArrayView face)
@@ -161,20 +170,18 @@ QByteArray RenamedFace(QByteArrayView face)
     return font;
 }
 
-void InstallCarriedFaces()
+void InstallCarriedFace(CarriedFace face)
 {
-    static std::once_flag installed;
-    std::call_once(installed, [] {
-        for (CarriedFace face : AllFaces)
-            QFontDatabase::addApplicationFontFromData(RenamedFace(CarriedFaceData(face)));
-    });
+    static std::array<std::once_flag, AllFaces.size()> installed;
+    std::call_once(installed[size_t(face)],
+                   [face] { QFontDatabase::addApplicationFontFromData(RenamedFace(CarriedFaceData(face))); });
 }
 
 QFont CarriedFont(CarriedFace face, int pixelSize)
 {
-    InstallCarriedFaces();
+    InstallCarriedFace(face);
     QFont font(CarriedFamily(face));
-    font.setStyleHint(IsSerif(face) ? QFont::Serif : QFont::SansSerif);
+    font.setStyleHint(face == CarriedFace::Mono ? QFont::TypeWriter : IsSerif(face) ? QFont::Serif : QFont::SansSerif);
     font.setBold(IsBold(face));
     font.setItalic(IsItalic(face));
     // Hinted upright only, as the pictures are laid out: advances as the face

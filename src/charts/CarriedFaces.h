@@ -1,6 +1,7 @@
 #pragma once
 // The faces the program writes with, carried inside it (Liberation Sans and
-// Liberation Serif 2.1.5, under the SIL Open Font License 1.1, in faces/):
+// Liberation Serif 2.1.5, and Liberation Mono's regular face, under the SIL
+// Open Font License 1.1, in faces/):
 // charts, reports and windows look the same whatever fonts a machine has.
 #include <QByteArrayView>
 #include <QFont>
@@ -8,7 +9,7 @@
 
 namespace numivo {
 
-enum class CarriedFace { Sans, SansBold, SansBoldItalic, Serif, SerifBold, SerifBoldItalic };
+enum class CarriedFace { Sans, SansBold, SansBoldItalic, Serif, SerifBold, SerifBoldItalic, Mono };
 
 // The face's file as carried, for the program's life.
 QByteArrayView CarriedFaceData(CarriedFace face);
@@ -21,22 +22,24 @@ struct FaceMeasures {
 };
 FaceMeasures CarriedFaceMeasures(CarriedFace face);
 
-// "Numivo Sans" or "Numivo Serif": the family the carried faces take as
-// application fonts, a name no face of the system can hold.
+// "Numivo Sans", "Numivo Serif" or "Numivo Mono": the family the carried
+// faces take as application fonts, a name no face of the system can hold.
 QString CarriedFamily(CarriedFace face);
 
-// "Liberation Sans" or "Liberation Serif": the family in the face's own
-// files, as a reader of an SVG file may have it.
+// "Liberation Sans", "Liberation Serif" or "Liberation Mono": the family in
+// the face's own file, as a reader of an SVG file may have it.
 QString OriginalFamily(CarriedFace face);
 
-// The carried faces as application fonts under those names, for Qt's own
-// text (widgets, printer pages). Needs the application; the first call, on
-// the GUI thread, installs them, later ones find them installed.
-void InstallCarriedFaces();
+// The carried face as an application font under that name, for Qt's own
+// text (widgets, printer pages). Needs the application; the first call for a
+// face, on the GUI thread, installs it (a copy of its data, renamed, and
+// what the system's font library reads of it), later ones find it there.
+// Each face waits for its first use: the window opens with one.
+void InstallCarriedFace(CarriedFace face);
 
 // The face at a pixel size, as a font Qt resolves to the carried face alone
-// (installing the faces first), hinted upright only so that Qt lays it out
-// as TextFace does.
+// (installing the face first), hinted upright only so that Qt lays it out as
+// TextFace does.
 QFont CarriedFont(CarriedFace face, int pixelSize);
 
 // The face's data with "Numivo" for "Liberation" in its family, full,

@@ -1,7 +1,7 @@
 #pragma once
-// The fonts the program asks for by their Windows names, mapped to fonts a
-// Debian machine has. Height is the character cell height (ascent + descent)
-// in pixels.
+// The fonts the program asks for by their Windows names, mapped to the faces
+// it carries. Height is the character cell height (ascent + descent) in
+// pixels.
 #include "charts/TextFace.h"
 
 #include <QFont>
@@ -12,13 +12,13 @@ namespace numivo {
 
 // The carried face a Windows font name stands for, at the largest pixel size
 // whose cell still fits the height: "Times New Roman" and "Symbol" give the
-// serif face, any other name the sans-serif one.
+// serif face, "Courier New" the fixed-pitch one (never bold), any other name
+// the sans-serif one.
 FaceSize MappedFace(const QString &name, int height, bool bold = false);
 
-// "MS Sans Serif", "System" and anything else give Liberation Sans;
-// "Times New Roman" and "Symbol" give Liberation Serif, "Courier New"
-// Liberation Mono, at the largest pixel size whose cell still fits the asked
-// height.
+// That face and size as a Qt font, for widgets: the carried face under its
+// family of its own ("Numivo Sans", "Numivo Serif", "Numivo Mono"), whatever
+// the system has.
 QFont MappedFont(const QString &name, int height, bool bold = false);
 
 // The largest pixel size from `largest` down to `smallest` whose measure stays

@@ -487,10 +487,10 @@ void TestCanvas::fontCellFitsHeight_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("family");
-    QTest::newRow("title") << "MS Sans Serif" << 25 << true << "Liberation Sans";
-    QTest::newRow("labels") << "Times New Roman" << 12 << false << "Liberation Serif";
-    QTest::newRow("symbol") << "Symbol" << 11 << false << "Liberation Serif";
-    QTest::newRow("system") << "System" << 13 << false << "Liberation Sans";
+    QTest::newRow("title") << "MS Sans Serif" << 25 << true << "Numivo Sans";
+    QTest::newRow("labels") << "Times New Roman" << 12 << false << "Numivo Serif";
+    QTest::newRow("symbol") << "Symbol" << 11 << false << "Numivo Serif";
+    QTest::newRow("system") << "System" << 13 << false << "Numivo Sans";
 }
 
 void TestCanvas::fontCellFitsHeight()

@@ -16,7 +16,8 @@ using namespace numivo;
 namespace {
 
 const CarriedFace AllFaces[] = {CarriedFace::Sans,  CarriedFace::SansBold,  CarriedFace::SansBoldItalic,
-                                CarriedFace::Serif, CarriedFace::SerifBold, CarriedFace::SerifBoldItalic};
+                                CarriedFace::Serif, CarriedFace::SerifBold, CarriedFace::SerifBoldItalic,
+                                CarriedFace::Mono};
 
 // Letters, digits, signs and Portuguese words, with pairs the faces kern.
 const QString Samples[] = {QStringLiteral("Gráfico de barras"), QStringLiteral("AVATAR Te To Yo P. Wa LTA"),

@@ -43,9 +43,11 @@ if [ -z "$deb" ]; then
   exit 77
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libfreetype6 qt6-qpa-plugins; do
   grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+# The program carries its faces.
+! grep -qE "(^|, )fonts-" <<<"$depends" || fail "Depends names a font package: $depends"
 [ "$(dpkg-deb -f "$deb" Package)" = numivo ] || fail "package name"
 description=$(dpkg-deb -f "$deb" Description)
 [ "$(head -n1 <<<"$description")" = "calculator with elementary statistics and charts" ] \

@@ -485,12 +485,12 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("family");
-        QTest::newRow("System 13") << "System" << 13 << false << "Liberation Sans";
-        QTest::newRow("System 19 bold") << "System" << 19 << true << "Liberation Sans";
-        QTest::newRow("MS Sans Serif 11") << "MS Sans Serif" << 11 << false << "Liberation Sans";
-        QTest::newRow("MS Sans Serif 25 bold") << "MS Sans Serif" << 25 << true << "Liberation Sans";
-        QTest::newRow("Times New Roman 12") << "Times New Roman" << 12 << false << "Liberation Serif";
-        QTest::newRow("Symbol 19 bold") << "Symbol" << 19 << true << "Liberation Serif";
+        QTest::newRow("System 13") << "System" << 13 << false << "Numivo Sans";
+        QTest::newRow("System 19 bold") << "System" << 19 << true << "Numivo Sans";
+        QTest::newRow("MS Sans Serif 11") << "MS Sans Serif" << 11 << false << "Numivo Sans";
+        QTest::newRow("MS Sans Serif 25 bold") << "MS Sans Serif" << 25 << true << "Numivo Sans";
+        QTest::newRow("Times New Roman 12") << "Times New Roman" << 12 << false << "Numivo Serif";
+        QTest::newRow("Symbol 19 bold") << "Symbol" << 19 << true << "Numivo Serif";
     }
     void fontsFitTheirCellHeight()
     {

@@ -4,9 +4,10 @@
 
 namespace numivo {
 
-// Liberation Sans, which the package depends on, at the size the platform
-// gives: the system's "sans-serif" may be anything, even a monospace face on a
-// minimal machine. Called once the application exists, before any window.
+// The carried Liberation Sans ("Numivo Sans"), at the size the platform
+// gives: the system's "sans-serif" may be anything, even a monospace face on
+// a minimal machine, and its "Liberation Sans" any version of it. Called once
+// the application exists, before any window.
 void InstallApplicationFont();
 
 } // namespace numivo

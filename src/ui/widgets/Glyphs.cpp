@@ -1,4 +1,5 @@
 #include "ui/widgets/Glyphs.h"
+#include "charts/CarriedFaces.h"
 #include <QEvent>
 #include <QHash>
 #include <QIconEngine>
@@ -66,10 +67,7 @@ void sigma(QPainter &p, const QRectF &area, const QColor &c)
 
 void xBar(QPainter &p, const QRectF &r, const Inks &k)
 {
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setItalic(true);
-    font.setBold(true);
-    font.setPixelSize(int(r.height() * 0.9));
+    const QFont font = numivo::CarriedFont(numivo::CarriedFace::SerifBoldItalic, int(r.height() * 0.9));
     p.setFont(font);
     p.setPen(k.blue);
     p.drawText(r.adjusted(0, r.height() * 0.15, 0, 0), Qt::AlignCenter, QStringLiteral("x"));
@@ -160,10 +158,7 @@ void paintGlyph(QPainter &p, Glyph glyph, int w, int h, const Inks &k)
         break;
     case Glyph::SampleDeviation:
     case Glyph::PopulationDeviation: {
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setBold(true);
-        font.setItalic(true);
-        font.setPixelSize(int(h * 0.95));
+        const QFont font = numivo::CarriedFont(numivo::CarriedFace::SerifBoldItalic, int(h * 0.95));
         p.setFont(font);
         p.setPen(k.blue);
         const QFontMetricsF metrics(font);

@@ -1,4 +1,5 @@
 #include "ui/widgets/Logo.h"
+#include "charts/CarriedFaces.h"
 #include "charts/FontMap.h"
 #include <QIconEngine>
 #include <QLinearGradient>
@@ -47,9 +48,7 @@ void drawCalculator(QPainter &p, const QRectF &r)
 
 void drawName(QPainter &p, const QRectF &r)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setItalic(true);
+    QFont font = numivo::CarriedFont(numivo::CarriedFace::SansBoldItalic, 1);
     const QString name = QStringLiteral("Numivo");
     // As large as the height allows, shrunk to the width.
     font.setPixelSize(FitTextWidth(font, name, r.width(), int(r.height() * 0.8), 6));

@@ -309,7 +309,7 @@ private slots:
             const QString fixed = inside.charFormat().font().family();
             const bool diagram = block.text().count(u'|') == 2;
             if (!block.text().isEmpty())
-                QVERIFY2((fixed == QLatin1String("Liberation Mono")) == diagram, qPrintable(block.text() + " " + fixed));
+                QVERIFY2((fixed == QLatin1String("Numivo Mono")) == diagram, qPrintable(block.text() + " " + fixed));
             if (!diagram)
                 continue;
             ++diagramLines;

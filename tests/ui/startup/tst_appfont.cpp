@@ -1,8 +1,10 @@
 // One proportional sans-serif face for everything the program's own controls
 // leave to the application: the menus, Qt's file and print dialogs and the
-// message boxes, whatever the system's "sans-serif" is (a monospace face on a
-// minimal machine).
+// message boxes, the carried one, whatever the system's "sans-serif" is (a
+// monospace face on a minimal machine) and whichever Liberation it has.
 #include "../WindowFixture.h"
+#include "charts/CarriedFaces.h"
+#include <QRawFont>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const QString Face = QStringLiteral("Liberation Sans");
+const QString Face = QStringLiteral("Numivo Sans");
 
 QString FaceOf(const QWidget *widget) { return QFontInfo(widget->font()).family(); }
 
@@ -26,9 +28,12 @@ private slots:
     void init() { QVERIFY(f.open()); }
     void cleanup() { f.close(); }
 
-    void applicationFontIsLiberationSans()
+    void applicationFontIsTheCarriedSans()
     {
         QCOMPARE(QFontInfo(QApplication::font()).family(), Face);
+        // The carried face itself, not a system face of that name.
+        QCOMPARE(QRawFont::fromFont(QApplication::font()).fontTable("glyf"),
+                 QRawFont(numivo::CarriedFaceData(numivo::CarriedFace::Sans).toByteArray(), 12).fontTable("glyf"));
         // At the size the platform gives, so the menu bar keeps its height.
         QCOMPARE(QApplication::font().pointSizeF(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
         QCOMPARE(FaceOf(f.window->menuBar()), Face);

@@ -36,10 +36,7 @@ int SteppedNameSize(QFont font, const QString &text, qreal width, int start)
 
 QFont LogoFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
+    return numivo::CarriedFont(numivo::CarriedFace::SansBoldItalic, 1);
 }
 
 } // namespace
@@ -101,7 +98,7 @@ private slots:
     void fewMeasurements()
     {
         QFETCH(int, height);
-        QFont font(QStringLiteral("Liberation Sans"));
+        QFont font = numivo::CarriedFont(numivo::CarriedFace::Sans, 1);
         int measured = 0;
         const int size = numivo::FitPixelSize(height, 1, height, [&](int px) {
             ++measured;
