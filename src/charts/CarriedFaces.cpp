@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array AllFaces{CarriedFace::Sans,      CarriedFace::SansBold,  CarriedFace::SansBoldItalic,
                               CarriedFace::Serif,     CarriedFace::SerifBold, CarriedFace::SerifBoldItalic,
-                              CarriedFace::Mono};
+                              CarriedFace::Mono,      CarriedFace::MonoBold};
 
 const char *FileName(CarriedFace face)
 {
@@ -25,10 +25,12 @@ const char *FileName(CarriedFace face)
     case CarriedFace::SerifBold: return "LiberationSerif-Bold.ttf";
     case CarriedFace::SerifBoldItalic: return "LiberationSerif-BoldItalic.ttf";
     case CarriedFace::Mono: return "LiberationMono-Regular.ttf";
+    case CarriedFace::MonoBold: return "LiberationMono-Bold.ttf";
     }
     return "";
 }
 
+bool IsMono(CarriedFace face) { return face == CarriedFace::Mono || face == CarriedFace::MonoBold; }
 bool IsSerif(CarriedFace face)
 {
     return face == CarriedFace::Serif || face == CarriedFace::SerifBold || face == CarriedFace::SerifBoldItalic;
@@ -109,14 +111,14 @@ FaceMeasures CarriedFaceMeasures(CarriedFace face)
 
 QString CarriedFamily(CarriedFace face)
 {
-    return face == CarriedFace::Mono ? QStringLiteral("Numivo Mono")
+    return IsMono(face) ? QStringLiteral("Numivo Mono")
            : IsSerif(face)           ? QStringLiteral("Numivo Serif")
                                      : QStringLiteral("Numivo Sans");
 }
 
 QString OriginalFamily(CarriedFace face)
 {
-    return face == CarriedFace::Mono ? QStringLiteral("Liberation Mono")
+    return IsMono(face) ? QStringLiteral("Liberation Mono")
            : IsSerif(face)           ? QStringLiteral("Liberation Serif")
                                      : QStringLiteral("Liberation Sans");
 }
@@ -181,7 +183,7 @@ QFont CarriedFont(CarriedFace face, int pixelSize)
 {
     InstallCarriedFace(face);
     QFont font(CarriedFamily(face));
-    font.setStyleHint(face == CarriedFace::Mono ? QFont::TypeWriter : IsSerif(face) ? QFont::Serif : QFont::SansSerif);
+    font.setStyleHint(IsMono(face) ? QFont::TypeWriter : IsSerif(face) ? QFont::Serif : QFont::SansSerif);
     font.setBold(IsBold(face));
     font.setItalic(IsItalic(face));
     // Hinted upright only, as the pictures are laid out: advances as the face

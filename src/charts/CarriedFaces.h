@@ -1,7 +1,7 @@
 #pragma once
 // The faces the program writes with, carried inside it (Liberation Sans and
-// Liberation Serif 2.1.5, and Liberation Mono's regular face, under the SIL
-// Open Font License 1.1, in faces/):
+// Liberation Serif 2.1.5 with Liberation Mono, under the SIL Open Font
+// License 1.1, in faces/):
 // charts, reports and windows look the same whatever fonts a machine has.
 #include <QByteArrayView>
 #include <QFont>
@@ -9,7 +9,7 @@
 
 namespace numivo {
 
-enum class CarriedFace { Sans, SansBold, SansBoldItalic, Serif, SerifBold, SerifBoldItalic, Mono };
+enum class CarriedFace { Sans, SansBold, SansBoldItalic, Serif, SerifBold, SerifBoldItalic, Mono, MonoBold };
 
 // The face's file as carried, for the program's life.
 QByteArrayView CarriedFaceData(CarriedFace face);

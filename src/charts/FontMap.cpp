@@ -13,7 +13,7 @@ static bool isSerifName(const QString &name)
 FaceSize MappedFace(const QString &name, int height, bool bold)
 {
     const bool fixedPitch = name.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0;
-    const CarriedFace face = fixedPitch         ? CarriedFace::Mono
+    const CarriedFace face = fixedPitch         ? (bold ? CarriedFace::MonoBold : CarriedFace::Mono)
                              : isSerifName(name) ? (bold ? CarriedFace::SerifBold : CarriedFace::Serif)
                                                  : (bold ? CarriedFace::SansBold : CarriedFace::Sans);
     const int size = FitPixelSize(height, 1, height, [face](int pixels) {

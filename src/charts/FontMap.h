@@ -12,8 +12,8 @@ namespace numivo {
 
 // The carried face a Windows font name stands for, at the largest pixel size
 // whose cell still fits the height: "Times New Roman" and "Symbol" give the
-// serif face, "Courier New" the fixed-pitch one (never bold), any other name
-// the sans-serif one.
+// serif face, "Courier New" the fixed-pitch one, any other name the
+// sans-serif one.
 FaceSize MappedFace(const QString &name, int height, bool bold = false);
 
 // That face and size as a Qt font, for widgets: the carried face under its

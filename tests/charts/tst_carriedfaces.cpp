@@ -17,7 +17,7 @@ namespace {
 
 const CarriedFace AllFaces[] = {CarriedFace::Sans,  CarriedFace::SansBold,  CarriedFace::SansBoldItalic,
                                 CarriedFace::Serif, CarriedFace::SerifBold, CarriedFace::SerifBoldItalic,
-                                CarriedFace::Mono};
+                                CarriedFace::Mono,  CarriedFace::MonoBold};
 
 // Letters, digits, signs and Portuguese words, with pairs the faces kern.
 const QString Samples[] = {QStringLiteral("Gráfico de barras"), QStringLiteral("AVATAR Te To Yo P. Wa LTA"),
