@@ -125,10 +125,9 @@ QString OriginalFamily(CarriedFace face)
 
 QByteArray RenamedFace(QByteArrayView face)
 {
-    QByteArray font = face.toByteArray();
     const Table name = FindTable(face, "name");
     if (name.record < 0 || U16(face, name.offset) != 0)
-        return font;
+        return face.toByteArray();
     const int count = U16(face, name.offset + 2);
     const qsizetype strings = name.offset + U16(face, name.offset + 4);
     QByteArray records, storage;
@@ -164,7 +163,11 @@ QByteArray RenamedFace(QByteArrayView face)
     qToBigEndian<quint16>(quint16(6 + records.size()), table.data() + 4);
     table += records + storage;
     // The new table goes at the end, on a four-byte boundary; the directory
-    // points to it (readers of fonts do not check its checksum).
+    // points to it (readers of fonts do not check its checksum). One copy of
+    // the face, made at its final size.
+    QByteArray font;
+    font.reserve(face.size() + 3 + table.size());
+    font.append(face);
     font.append((4 - font.size() % 4) % 4, '\0');
     qToBigEndian<quint32>(quint32(font.size()), font.data() + name.record + 8);
     qToBigEndian<quint32>(quint32(table.size()), font.data() + name.record + 12);
