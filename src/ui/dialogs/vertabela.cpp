@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 TVerTabela::TVerTabela(QWidget *parent) : QDialog(parent)
@@ -53,8 +54,8 @@ TVerTabela::TVerTabela(QWidget *parent) : QDialog(parent)
 
 void TVerTabela::setAccount(const numivo::ChartAccount &account)
 {
+    // Said once, with the dialog: the table itself is named only.
     Label1->setText(account.description);
-    StringGrid1->setAccessibleDescription(account.description);
     StringGrid1->clear();
     StringGrid1->setColumnCount(int(account.headings.size()));
     StringGrid1->setRowCount(int(account.rows.size()));
@@ -115,6 +116,23 @@ void TVerTabela::BitBtn1Click() { QGuiApplication::clipboard()->setText(tableTex
 void TVerTabela::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The first cell is read at once.
+    m_firstCellDue = true;
     StringGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TVerTabela::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The first cell is made current again once the dialog is active and the
+    // table has been given the focus, so a screen reader reads that cell at
+    // once, as after a move, not only the table.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstCellDue) {
+        m_firstCellDue = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!StringGrid1->hasFocus() || StringGrid1->rowCount() == 0 || StringGrid1->columnCount() == 0)
+                return;
+            StringGrid1->setCurrentIndex(QModelIndex());
+            StringGrid1->setCurrentCell(0, 0);
+        });
+    }
 }

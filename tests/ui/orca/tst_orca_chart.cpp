@@ -1,9 +1,13 @@
 // A chart with the real Orca screen reader, as a blind learner meets it:
 // the picture reached by the focus says what the chart shows, and two steps
-// of exploring say one bar each.
+// of exploring say one bar each; "Ver como tabela" is read as a table.
 #include "OrcaSpeech.h"
 #include "WindowFixture.h"
+#include "ui/dialogs/vertabela.h"
 #include "ui/widgets/ChartImage.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <QCheckBox>
 
@@ -61,6 +65,35 @@ private slots:
         QVERIFY_SPOKEN(speech, "Barra 2 de 4: 9, frequência 1, 16,7 %");
         speech.settle();
         qInfo("Orca said: %s", qPrintable(speech.sinceText()));
+    }
+
+    // "Ver como tabela" is read as a table: its size, then row by row.
+    void theTableReadRowByRow()
+    {
+        speech.mark();
+        QStringList heard;
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TVerTabela *>(modal);
+            if (!dialog)
+                return;
+            // The table and its size, then its first row.
+            if (speech.waitFor(QStringLiteral("tabela com 4 linhas 3 colunas")))
+                heard << QStringLiteral("tabela com 4 linhas 3 colunas");
+            if (speech.waitFor(QStringLiteral("33,3")))
+                heard << QStringLiteral("33,3");
+            speech.settle();
+            qInfo("Orca said: %s", qPrintable(speech.sinceText()));
+            speech.mark();
+            // The next row: its cells, 9 of frequency 1 and 16,7 %.
+            QTest::keyClick(dialog->StringGrid1, Qt::Key_Down);
+            if (speech.waitFor(QStringLiteral("16,7")))
+                heard << QStringLiteral("16,7");
+            speech.settle();
+            qInfo("Orca said: %s", qPrintable(speech.sinceText()));
+            dialog->BitBtn2->click();
+        });
+        f.window->Vercomotabela1->trigger();
+        QCOMPARE(heard, (QStringList{"tabela com 4 linhas 3 colunas", "33,3", "16,7"}));
     }
 };
 
