@@ -338,6 +338,20 @@ void BoxPlotThreeColumns(benchmark::State &state)
         return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q);
     });
 }
+// The same with the outliers marked (fences on the digits); the box of a
+// frequency table (column 1 weighted by column 2).
+void BoxPlotOutliers(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) {
+        return DrawBoxPlot(FullTable(), {true, true, true}, QuartileRule::Halves, ChartSize, q, q, true);
+    });
+}
+void BoxPlotFrequencyTable(benchmark::State &state)
+{
+    ChartOf(state, [](Quiet &q) {
+        return DrawFrequencyBoxPlot(FullTable(), 120, QuartileRule::Percentiles, ChartSize, q, q, true);
+    });
+}
 void PieChartCategories(benchmark::State &state)
 {
     ChartOf(state, [](Quiet &q) { return DrawPieChart(CategoryTable(), {true, false, false}, ChartSize, q, q); });
@@ -461,6 +475,8 @@ BENCHMARK(RegressionBothSigns);
 BENCHMARK(EstimateOnTheDigits);
 BENCHMARK(ResidualsPlot);
 BENCHMARK(BoxPlotThreeColumns);
+BENCHMARK(BoxPlotOutliers);
+BENCHMARK(BoxPlotFrequencyTable);
 BENCHMARK(PieChartCategories);
 BENCHMARK(PieChartWeighted);
 BENCHMARK(BarChartCold)->UseManualTime();

@@ -26,7 +26,19 @@ ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<Acc
         QStringList marks;
         for (int i = 0; i < 5; ++i)
             marks << MarkNames[i] + QLatin1Char(' ') + SpokenNumber(Mark(box, i));
-        summaries << marks.join(QStringLiteral(", "));
+        QString summary = marks.join(QStringLiteral(", "));
+        if (box.fenced) {
+            QStringList beyond;
+            for (const Tally &t : box.fences.below + box.fences.above)
+                beyond << SpokenNumber(t.value);
+            summary += QStringLiteral("; bigodes de ") + SpokenNumber(box.fences.lowWhisker) + QStringLiteral(" a ")
+                + SpokenNumber(box.fences.highWhisker)
+                + (beyond.isEmpty() ? QStringLiteral(", sem valores atípicos")
+                                    : QStringLiteral(", ") + CountOf(beyond.size(), QStringLiteral("valor atípico"),
+                                                                      QStringLiteral("valores atípicos"))
+                                          + QStringLiteral(": ") + SpokenList(beyond));
+        }
+        summaries << summary;
     }
     QString &d = account.description;
     d = BoxPlotName + QStringLiteral(" de ") + SpokenList(titles);
@@ -53,6 +65,17 @@ ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<Acc
             account.elements.append({spoken, value, PanAt(x, width),
                                      QRect(QPoint(x, at.y - at.half), QPoint(x, at.y + at.half))});
             row << FloatToStr(value);
+        }
+        // Each datum beyond the fences, where its circle is.
+        if (box.fenced) {
+            const QVector<Tally> beyond = box.fences.below + box.fences.above;
+            for (qsizetype k = 0; k < beyond.size(); ++k) {
+                const Tally &t = beyond[k];
+                const int x = at.beyond.value(k);
+                account.elements.append({QStringLiteral("Caixa de ") + box.title + QStringLiteral(": valor atípico ")
+                                             + SpokenNumber(t.value),
+                                         t.value, PanAt(x, width), QRect(x - 3, at.y - 3, 7, 7)});
+            }
         }
         account.rows.append(row);
     }

@@ -12,6 +12,7 @@ struct FiveNumbers;
 struct AccountedBox {
     int marks[5] = {0, 0, 0, 0, 0}; // minimum, Q1, median, Q3, maximum
     int y = 0, half = 0;            // the box spans rows y - half to y + half
+    QVector<int> beyond;            // the columns of the outliers' circles, below then above
 };
 
 // `low` and `high` are the ends of the common scale, so a mark's pitch goes

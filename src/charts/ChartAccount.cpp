@@ -6,14 +6,30 @@
 
 namespace numivo {
 
-QString SpokenNumber(Extended value)
+QString SpokenNumber(Extended value) { return SpokenNumber(value, FloatToStr(value)); }
+
+QString SpokenNumber(Extended value, const QString &written)
 {
     if (!std::isfinite(value) || value == 0)
-        return FloatToStr(value);
+        return written;
     const Extended magnitude = std::fabs(value);
     const int wholeDigits = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 0;
     // Beyond 15 whole digits the number is written with its exponent.
     const int digits = wholeDigits > 15 ? 3 : std::max(wholeDigits, 3);
+    // A value whose 15 digits hold no more than these (typed data, mostly)
+    // is said as written: rounding it to them changes nothing. A chart says
+    // hundreds of numbers, and the rounding below costs three conversions.
+    if (!written.contains(QLatin1Char('E'))) {
+        int significant = 0;
+        bool leading = true;
+        for (const QChar c : written)
+            if (c.isDigit() && !(leading && c == u'0')) {
+                leading = false;
+                ++significant;
+            }
+        if (significant <= digits)
+            return written;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%.*Le", digits - 1, value);
     QString spoken = FloatToStr(std::strtold(text, nullptr));

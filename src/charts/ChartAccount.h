@@ -39,6 +39,8 @@ QString SpokenNumber(Extended value);
 // Numbers said in order, as SpokenNumber says them, or all as written
 // (`written`, one each) when rounding for speech would make two of them one.
 QStringList SpokenApart(const QVector<Extended> &values, const QStringList &written);
+// The same from the value and its general number text, made already.
+QString SpokenNumber(Extended value, const QString &written);
 // "40 %", "33,3 %".
 QString SpokenPercent(Extended percent);
 // "1 valor", "5 valores": the count and the word in the singular or plural.

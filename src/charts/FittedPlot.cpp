@@ -124,9 +124,9 @@ void DrawPointMark(Canvas &canvas, QPoint at)
     canvas.setBrushColor(ChartColor::White);
 }
 
-void DrawPointLabel(Canvas &canvas, QPoint at, Extended x, Extended y)
+void DrawPointLabel(Canvas &canvas, QPoint at, const QString &x, const QString &y)
 {
-    const QString label = QLatin1Char('(') + FloatToStr(x) + QStringLiteral("; ") + FloatToStr(y) + QLatin1Char(')');
+    const QString label = QLatin1Char('(') + x + QStringLiteral("; ") + y + QLatin1Char(')');
     const int width = canvas.textWidth(label), height = canvas.textHeight(label);
     // Above the point where below it would cross the frame's lower edge and
     // the numbers under it; within the picture's width.

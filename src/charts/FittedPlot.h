@@ -41,7 +41,8 @@ QString ScaleRangeText(const RoundScale &scale);
 void DrawPointMark(Canvas &canvas, QPoint at);
 // "(x; y)" on silver below the point, as the scatter plot labels its points,
 // or above it where below it would cross the frame's lower edge.
-void DrawPointLabel(Canvas &canvas, QPoint at, Extended x, Extended y);
+// `x` and `y` in general number text.
+void DrawPointLabel(Canvas &canvas, QPoint at, const QString &x, const QString &y);
 // A cross of 9 x 9 pixels on the point.
 void DrawCross(Canvas &canvas, QPoint at, const QColor &color);
 

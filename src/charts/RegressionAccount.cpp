@@ -25,8 +25,9 @@ QString SpokenLineEquation(const LinearRegression &fit)
 }
 
 ChartAccount RegressionAccount(const QString &xTitle, const QString &yTitle, const QVector<Extended> &xs,
-                               const QVector<Extended> &ys, const LinearRegression &fit, const FittedAxes &axes,
-                               const QVector<QPoint> &line, int width)
+                               const QVector<Extended> &ys, const QStringList &shownX, const QStringList &shownY,
+                               const LinearRegression &fit, const FittedAxes &axes, const QVector<QPoint> &line,
+                               int width)
 {
     ChartAccount account;
     const int n = int(xs.size());
@@ -60,10 +61,10 @@ ChartAccount RegressionAccount(const QString &xTitle, const QString &yTitle, con
     for (int i = 0; i < n; ++i) {
         const int row = order[i];
         const QPoint at = axes.pixel(xs[row], ys[row]);
-        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + SpokenNumber(xs[row])
-            + QStringLiteral(", y ") + SpokenNumber(ys[row]);
+        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n)
+            + SpokenNumber(xs[row], shownX[row]) + QStringLiteral(", y ") + SpokenNumber(ys[row], shownY[row]);
         account.elements.append({spoken, ys[row], PanAt(at.x(), width), QRect(at - QPoint(3, 3), QSize(7, 7))});
-        account.rows.append({FloatToStr(xs[row]), FloatToStr(ys[row])});
+        account.rows.append({shownX[row], shownY[row]});
     }
     QRect drawn;
     for (const QPoint &p : line)

@@ -9,10 +9,12 @@
 
 namespace numivo {
 
-// The points as typed, the axes that placed them, and the line's pixels.
+// The points as typed (and in general number text), the axes that placed
+// them, and the line's pixels.
 ChartAccount RegressionAccount(const QString &xTitle, const QString &yTitle, const QVector<Extended> &xs,
-                               const QVector<Extended> &ys, const LinearRegression &fit, const FittedAxes &axes,
-                               const QVector<QPoint> &line, int width);
+                               const QVector<Extended> &ys, const QStringList &shownX, const QStringList &shownY,
+                               const LinearRegression &fit, const FittedAxes &axes, const QVector<QPoint> &line,
+                               int width);
 
 // "y = 0,6 x + 2,2", rounded for speech.
 QString SpokenLineEquation(const LinearRegression &fit);

@@ -83,9 +83,13 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
     const QVector<QPoint> line = LinePixels(axes, fit.meanX, fit.meanY, fit.a);
     DrawPixels(canvas, line, RegressionLineColor);
     DrawCross(canvas, axes.pixel(fit.meanX, fit.meanY), CentreOfGravityColor);
+    // Made once: the labels and the account both write them.
+    QStringList shownX, shownY;
+    for (qsizetype i = 0; i < xs.size(); ++i)
+        shownX << GeneralTextOfTyped(columns->xs[i], xs[i]), shownY << GeneralTextOfTyped(columns->ys[i], ys[i]);
     if (WithCoordinates == 1)
         for (qsizetype i = 0; i < xs.size(); ++i)
-            DrawPointLabel(canvas, axes.pixel(xs[i], ys[i]), xs[i], ys[i]);
+            DrawPointLabel(canvas, axes.pixel(xs[i], ys[i]), shownX[i], shownY[i]);
 
     beeper.beep();
     const QStringList lines = RegressionLines(fit)
@@ -103,7 +107,7 @@ RegressionChart RegressionPlot(const DataTable &table, const ColumnTicks &ticked
                                       QStringLiteral("reta ") + LineEquation(fit),
                                       QStringLiteral("centro de gravidade ") + CentreOfGravityText(fit)}),
                     canvas.drawing(),
-                    RegressionAccount(xTitle, yTitle, xs, ys, fit, axes, line, size.width())};
+                    RegressionAccount(xTitle, yTitle, xs, ys, shownX, shownY, fit, axes, line, size.width())};
     if (WithCoordinates == 1)
         result.chart.account.description += WrittenCoordinatesSentence;
     result.source = {columns->xColumn, columns->yColumn, Cells(table, columns->xColumn, DataRows),

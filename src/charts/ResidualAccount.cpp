@@ -31,12 +31,12 @@ ChartAccount ResidualAccount(const QString &xTitle, const QString &yTitle, const
     for (int i = 0; i < n; ++i) {
         const int row = order[i];
         const QPoint at = axes.pixel(r.x[row], r.residual[row]);
-        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + SpokenNumber(r.x[row])
-            + QStringLiteral(", y ") + SpokenNumber(r.y[row]) + QStringLiteral(", estimado ")
-            + SpokenNumber(r.fitted[row]) + QStringLiteral(", resíduo ") + SpokenNumber(r.residual[row]);
+        // ŷ is in the table: each point says what its place shows.
+        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + SpokenNumber(r.x[row], r.shownX[row])
+            + QStringLiteral(", y ") + SpokenNumber(r.y[row], r.shownY[row]) + QStringLiteral(", resíduo ")
+            + SpokenNumber(r.residual[row], r.shownResidual[row]);
         account.elements.append({spoken, r.residual[row], PanAt(at.x(), width), QRect(at - QPoint(3, 3), QSize(7, 7))});
-        account.rows.append({FloatToStr(r.x[row]), FloatToStr(r.y[row]), FloatToStr(r.fitted[row]),
-                             FloatToStr(r.residual[row])});
+        account.rows.append({r.shownX[row], r.shownY[row], r.shownFitted[row], r.shownResidual[row]});
     }
     QRect drawn;
     for (const QPoint &p : zeroLine)

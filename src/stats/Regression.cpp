@@ -163,6 +163,26 @@ std::optional<LinearRegression> FitRegression(const QStringList &xTexts, const Q
     return Fit(x, y, xTexts, yTexts);
 }
 
+QString GeneralTextOfTyped(const QString &typed, Extended value)
+{
+    const qsizetype n = typed.size();
+    const qsizetype from = typed.startsWith(u'-') ? 1 : 0;
+    const qsizetype comma = typed.indexOf(u',');
+    const qsizetype end = comma < 0 ? n : comma;
+    bool plain = end > from && (typed[from] != u'0' || end == from + 1) && (comma < 0 || (comma + 1 < n && typed.back() != u'0'));
+    int significant = 0;
+    for (qsizetype i = from; plain && i < n; ++i) {
+        if (i == comma)
+            continue;
+        plain = typed[i].isDigit();
+        if (typed[i] != u'0' || significant > 0)
+            ++significant;
+    }
+    if (!plain || significant == 0 || significant > 15 || std::fabs(value) < 0.0001L)
+        return FloatToStr(value);
+    return typed;
+}
+
 QString CentreOfGravityText(const LinearRegression &fit)
 {
     return QLatin1Char('(') + FloatToStr(fit.meanX) + QStringLiteral("; ") + FloatToStr(fit.meanY) + QLatin1Char(')');

@@ -43,6 +43,10 @@ QVector<Extended> DeviationsFromMean(const QStringList &texts);
 
 // The panel's account of a line, one figure a line, in general number text.
 QStringList RegressionLines(const LinearRegression &fit);
+// FloatToStr(value) of a value typed as `typed`: the text itself when it is
+// already written so ("12", "-0,25"), which spares a conversion for each of
+// hundreds of cells.
+QString GeneralTextOfTyped(const QString &typed, Extended value);
 // "(5,5; 9,35)": the coordinates parted by a semicolon, the comma being the
 // decimal one.
 QString CentreOfGravityText(const LinearRegression &fit);

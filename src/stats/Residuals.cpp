@@ -23,6 +23,12 @@ Residuals ResidualsOf(const LinearRegression &fit)
             r.residual << Sub(r.y.last(), r.fitted.last());
         }
     }
+    for (qsizetype i = 0; i < n; ++i) {
+        r.shownX << GeneralTextOfTyped(fit.xTexts[i], r.x[i]);
+        r.shownY << GeneralTextOfTyped(fit.yTexts[i], r.y[i]);
+        r.shownFitted << FloatToStr(r.fitted[i]);
+        r.shownResidual << FloatToStr(r.residual[i]);
+    }
     if (exact) {
         r.squares = exact->squaredResiduals();
     } else {
@@ -44,8 +50,7 @@ QStringList ResidualLines(const LinearRegression &fit, const Residuals &r)
                       QStringLiteral("ŷᵢ = ȳ + a·(xᵢ - x̄); resíduo: yᵢ - ŷᵢ."),
                       QStringLiteral("xᵢ\tyᵢ\tŷᵢ\tyᵢ - ŷᵢ")};
     for (qsizetype i = 0; i < r.x.size(); ++i)
-        lines << FloatToStr(r.x[i]) + u'\t' + FloatToStr(r.y[i]) + u'\t' + FloatToStr(r.fitted[i]) + u'\t'
-                + FloatToStr(r.residual[i]);
+        lines << r.shownX[i] + u'\t' + r.shownY[i] + u'\t' + r.shownFitted[i] + u'\t' + r.shownResidual[i];
     lines << QStringLiteral("Soma dos quadrados dos resíduos:") << FloatToStr(r.squares);
     return lines;
 }

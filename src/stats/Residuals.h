@@ -15,6 +15,8 @@ struct Residuals {
     QVector<Extended> x, y, fitted, residual; // in the table's order
     Extended squares = 0;                       // Σ (yᵢ − ŷᵢ)²
     Extended smallest = 0, largest = 0;         // of the residuals
+    // The same four as the panel writes them (general number text), made once.
+    QStringList shownX, shownY, shownFitted, shownResidual;
 };
 
 Residuals ResidualsOf(const LinearRegression &fit);

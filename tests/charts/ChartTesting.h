@@ -135,6 +135,22 @@ inline QStringList ElementSentences(const numivo::ChartAccount &account)
     return sentences;
 }
 
+// A black column of pixels from y1 to y2 inclusive, and a black row.
+inline bool BlackColumn(const QImage &image, int x, int y1, int y2)
+{
+    for (int y = y1; y <= y2; ++y)
+        if (At(image, x, y) != 0)
+            return false;
+    return true;
+}
+inline bool BlackRow(const QImage &image, int y, int x1, int x2)
+{
+    for (int x = x1; x <= x2; ++x)
+        if (At(image, x, y) != 0)
+            return false;
+    return true;
+}
+
 // The first pixel where two pictures differ, or an empty text.
 inline QString FirstDifference(const QImage &actual, const QImage &expected)
 {

@@ -52,23 +52,6 @@ void VerifyFrame(const QImage &image)
     QCOMPARE(At(image, 21, 31), Rgb(FrameGrey));
 }
 
-// A black column of pixels from y1 to y2 inclusive.
-bool BlackColumn(const QImage &image, int x, int y1, int y2)
-{
-    for (int y = y1; y <= y2; ++y)
-        if (At(image, x, y) != 0)
-            return false;
-    return true;
-}
-
-bool BlackRow(const QImage &image, int y, int x1, int x2)
-{
-    for (int x = x1; x <= x2; ++x)
-        if (At(image, x, y) != 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 class TestBoxPlotAndPie : public QObject {

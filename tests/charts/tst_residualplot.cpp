@@ -123,10 +123,10 @@ private slots:
                  QStringLiteral("Resíduos da reta de regressão de y face a x: 4 pontos, x de 0 a 3, resíduos de -6 a "
                                 "6; reta y = 2 x + 2; soma dos quadrados dos resíduos 80."));
         QCOMPARE(account.elements.size(), 5);
-        QCOMPARE(account.elements[0].sentence, QStringLiteral("Ponto 1 de 4: x 0, y 0, estimado 2, resíduo -2"));
+        QCOMPARE(account.elements[0].sentence, QStringLiteral("Ponto 1 de 4: x 0, y 0, resíduo -2"));
         QCOMPARE(account.elements[0].tone, std::optional<Extended>(-2));
         QCOMPARE(account.elements[1].area, QRect(123 - 3, 55 - 3, 7, 7));
-        QCOMPARE(account.elements[3].sentence, QStringLiteral("Ponto 4 de 4: x 3, y 10, estimado 8, resíduo 2"));
+        QCOMPARE(account.elements[3].sentence, QStringLiteral("Ponto 4 de 4: x 3, y 10, resíduo 2"));
         QVERIFY(!account.elements[4].tone);
         QCOMPARE(account.elements[4].area, QRect(35, 85, 265, 1));
         QCOMPARE(account.headings, QStringList({"x", "y", "ŷ", "y - ŷ"}));

@@ -75,6 +75,20 @@ private slots:
             QVERIFY2(std::fabs(e) < 1e-15L, qPrintable(FloatToStr(e)));
     }
 
+    // x and y are shown as the panel shows any number, whatever the typing.
+    void shownAsTheGeneralText()
+    {
+        const QStringList typed = Numbers({"12", "-0,25", "2,50", "+3", " 4", "007", "0,0001", "0,00001", "1E3",
+                                           "123456789012345", "1234567890123456", "0,1000", "-0", "5,", "0",
+                                           "100", "-7,125", "0,000123456789012345", "0,0001234567890123456"});
+        QStringList ys;
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            ys << QString::number(i % 3);
+        const Residuals r = ResidualsOf(FitLeastSquares(typed, ys));
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            QCOMPARE(r.shownX[i], FloatToStr(StrToFloat(typed[i])));
+    }
+
     void panelTable()
     {
         const LinearRegression fit = FitLeastSquares(Numbers({"1", "2,50", "3"}), Numbers({"2", "4", "5"}));

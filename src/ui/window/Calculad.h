@@ -398,6 +398,13 @@ public:
     void Grficocircular1Click();             // pie chart of the ticked columns
     void Quartisregradasmetades1Click();
     void Quartispercentis1Click();
+    // The box plot of a frequency table and the outliers choice (Calculad_boxplot.cpp).
+    QAction *Extremosequartistabeladefrequncias1 = nullptr;
+    QAction *Assinalarvaloresatpicos1 = nullptr; // checkable, kept in the settings
+    void CreateBoxPlotItems(QMenu *menu);
+    void Extremosequartistabeladefrequncias1Click(); // through "Seleccione"
+    void Assinalarvaloresatpicos1Click();
+    bool OutliersChosen() const;
     // The rule kept in the settings (the halves when none is), and keeping one.
     numivo::QuartileRule QuartileRuleChosen() const;
     void ChooseQuartileRule(numivo::QuartileRule rule);

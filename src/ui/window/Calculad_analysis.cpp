@@ -82,6 +82,7 @@ void TForm1::CreateAnalysisMenu()
     Diagramadeextremosequartis1 = item("Diagramadeextremosequartis1", QStringLiteral("&Diagrama de extremos e quartis"),
                                        &TForm1::Diagramadeextremosequartis1Click);
     Grficocircular1 = item("Grficocircular1", QStringLiteral("Gráfico &circular"), &TForm1::Grficocircular1Click);
+    CreateBoxPlotItems(Anlise1);
     Anlise1->addSeparator()->setObjectName(QStringLiteral("N8"));
     Quartisregradasmetades1 = item("Quartisregradasmetades1", QStringLiteral("Quartis: regra das &metades"),
                                    &TForm1::Quartisregradasmetades1Click);
@@ -190,7 +191,7 @@ void TForm1::Diagramadeextremosequartis1Click()
     Grficocomcoordenadas1->setEnabled(false);
     const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
-    ShowChart(DrawBoxPlot(table, ticks, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel()));
+    ShowChart(DrawBoxPlot(table, ticks, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel(), OutliersChosen()));
     ShowResultStart(start);
 }
 

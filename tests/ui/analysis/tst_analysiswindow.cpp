@@ -2,6 +2,7 @@
 // commands through "Seleccione" and the ticks under "Gráficos", the quartile
 // rule kept between runs, and refusals that leave the picture and the display.
 #include "../WindowFixture.h"
+#include "charts/BoxPlot.h"
 #include "ui/dialogs/duaslistas.h"
 
 #include <QActionGroup>
@@ -128,10 +129,77 @@ private slots:
             // F7 opens the larger panel; no other item has a key.
             QCOMPARE(action->shortcut(), action == form->Ampliarinformaes1 ? QKeySequence(Qt::Key_F7) : QKeySequence());
         }
-        QCOMPARE(captions.mid(0, 6),
+        QCOMPARE(captions.mid(0, 8),
                  (QStringList{"&Resumo estatístico", "&Tabela de frequências", "&Diagrama de extremos e quartis",
-                              "Gráfico &circular", "Quartis: regra das &metades", "Quartis: &percentis"}));
+                              "Gráfico &circular", "Extremos e quartis: tabela d&e frequências…",
+                              "Assinalar &valores atípicos", "Quartis: regra das &metades", "Quartis: &percentis"}));
         QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+    }
+
+    // "Assinalar valores atípicos": off at first, checked once chosen, kept
+    // for the next run, and read by both box plots when they draw.
+    void outliersChoiceKept()
+    {
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Assinalarvaloresatpicos1->isCheckable());
+        QVERIFY(!form->Assinalarvaloresatpicos1->isChecked());
+        QCOMPARE(form->Assinalarvaloresatpicos1->objectName(), QStringLiteral("Assinalarvaloresatpicos1"));
+        fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
+        ticks(true, false, false);
+        form->Diagramadeextremosequartis1->trigger();
+        QVERIFY(!panel().contains(QStringLiteral("valores atípicos")));
+        const QImage plain = form->ChartPicture();
+        form->Assinalarvaloresatpicos1->trigger();
+        QVERIFY(form->Assinalarvaloresatpicos1->isChecked());
+        fixture.close();
+        QVERIFY(fixture.open());
+        form->Grfica1Click();
+        emit form->Anlise1->aboutToShow();
+        QVERIFY(form->Assinalarvaloresatpicos1->isChecked());
+        fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
+        ticks(true, false, false);
+        form->Diagramadeextremosequartis1->trigger();
+        QVERIFY(panel().contains(QStringLiteral("\nvalores atípicos: -20; 30.\n")));
+        QVERIFY(form->ChartPicture() != plain);
+        // Unchecked again: today's picture.
+        form->Assinalarvaloresatpicos1->trigger();
+        QVERIFY(!form->Assinalarvaloresatpicos1->isChecked());
+        form->Diagramadeextremosequartis1->trigger();
+        QCOMPARE(form->ChartPicture(), plain);
+    }
+
+    // A frequency table's box plot through "Seleccione", as the summary
+    // chooses its columns; its start in view.
+    void frequencyTableBoxPlot()
+    {
+        form->Grfica1Click();
+        fill(1, {"1", "2", "3", "20"});
+        fill(2, {"3", "4", "2", "1"});
+        ticks(false, false, true); // the ticks play no part
+        QCOMPARE(form->Extremosequartistabeladefrequncias1->text(),
+                 QStringLiteral("Extremos e quartis: tabela d&e frequências…"));
+        const int before = lineCount();
+        AnswerSelection({1, 2});
+        form->Extremosequartistabeladefrequncias1->trigger();
+        struct : numivo::Beeper, numivo::InfoPanel {
+            void beep() override {}
+            void appendLine(const QString &) override {}
+        } nowhere;
+        const numivo::ChartResult expected = numivo::DrawFrequencyBoxPlot(
+            form->table, 120, numivo::QuartileRule::Halves, QSize(335, 153), nowhere, nowhere);
+        QCOMPARE(form->ChartPicture(), expected.picture);
+        QCOMPARE(form->Image1->accessibleDescription(), expected.account.description);
+        QVERIFY(panel().contains(QStringLiteral("\nQ1: 1\nmediana: 2\nQ3: 3\n")));
+        QCOMPARE(topLine(), before - 1);
+        QCOMPARE(caretLine(), before - 1);
+        QVERIFY(!form->Grficocomcoordenadas1->isEnabled());
+        // Cancelled: nothing drawn, nothing written.
+        const QString written = panel();
+        QString caption;
+        CancelNextDialog(caption);
+        form->Extremosequartistabeladefrequncias1->trigger();
+        QCOMPARE(panel(), written);
     }
 
     // The rule chosen is checked, exclusive, and kept for the next run.
