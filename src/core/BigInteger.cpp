@@ -7,7 +7,7 @@ namespace numivo {
 
 namespace {
 
-using Limbs = QList<std::uint32_t>;
+using Limbs = BigIntegerLimbs;
 
 int CompareMagnitudes(const Limbs &a, const Limbs &b)
 {
@@ -125,7 +125,7 @@ BigInteger operator*(const BigInteger &a, const BigInteger &b)
     BigInteger result;
     if (a.isZero() || b.isZero())
         return result;
-    result.m_limbs = Limbs(a.m_limbs.size() + b.m_limbs.size(), 0);
+    result.m_limbs = Limbs(a.m_limbs.size() + b.m_limbs.size());
     for (qsizetype i = 0; i < a.m_limbs.size(); ++i) {
         std::uint64_t carry = 0;
         for (qsizetype j = 0; j < b.m_limbs.size(); ++j) {

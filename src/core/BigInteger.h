@@ -4,11 +4,55 @@
 // however close the sums lie, and only the last step rounds.
 #include "core/Numbers.h"
 
-#include <QList>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace numivo {
+
+// The limbs of a magnitude, least significant first: up to 512 bits in place,
+// so a table's sums and products take no allocation; more on the heap.
+class BigIntegerLimbs {
+public:
+    BigIntegerLimbs() = default;
+    explicit BigIntegerLimbs(qsizetype size) { resize(size); }
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    std::uint32_t &operator[](qsizetype i) { return data()[i]; }
+    std::uint32_t operator[](qsizetype i) const { return data()[i]; }
+    std::uint32_t last() const { return data()[m_size - 1]; }
+    void removeLast() { --m_size; }
+    BigIntegerLimbs &operator<<(std::uint32_t limb)
+    {
+        resize(m_size + 1);
+        data()[m_size - 1] = limb;
+        return *this;
+    }
+    const std::uint32_t *begin() const { return data(); }
+    const std::uint32_t *end() const { return data() + m_size; }
+
+private:
+    static constexpr qsizetype InPlace = 16;
+    std::uint32_t *data() { return m_heap.empty() ? m_inPlace : m_heap.data(); }
+    const std::uint32_t *data() const { return m_heap.empty() ? m_inPlace : m_heap.data(); }
+    // New limbs are zero.
+    void resize(qsizetype size)
+    {
+        if (!m_heap.empty()) {
+            m_heap.resize(std::size_t(size), 0);
+        } else if (size > InPlace) {
+            m_heap.assign(m_inPlace, m_inPlace + m_size);
+            m_heap.resize(std::size_t(size), 0);
+        } else if (size > m_size) {
+            std::fill(m_inPlace + m_size, m_inPlace + size, 0u);
+        }
+        m_size = size;
+    }
+    std::uint32_t m_inPlace[InPlace];
+    std::vector<std::uint32_t> m_heap; // holds the limbs once they outgrow m_inPlace
+    qsizetype m_size = 0;
+};
 
 class BigInteger {
 public:
@@ -28,8 +72,8 @@ public:
     BigInteger operator-() const;
     BigInteger &operator+=(const BigInteger &b) { return *this = *this + b; }
     BigInteger &operator-=(const BigInteger &b) { return *this = *this - b; }
-    // Not QList's own comparison: Qt 6.4 compares two empty lists (zero)
-    // through memcmp of null pointers.
+    // Limb by limb: no memcmp of null pointers for zero (Qt 6.4's lists
+    // compared so, which the sanitizer build stops on).
     friend bool operator==(const BigInteger &a, const BigInteger &b)
     {
         return a.m_negative == b.m_negative
@@ -44,7 +88,7 @@ private:
     bool m_negative = false;
     // Not QVarLengthArray: Qt 6.4's move assignment leaks the buffer the
     // moved-to array held before.
-    QList<std::uint32_t> m_limbs; // magnitude, least significant first, no leading zero limb
+    BigIntegerLimbs m_limbs; // magnitude, no leading zero limb
     void trim();
 };
 

@@ -128,6 +128,13 @@ Extended ExactLine::residual(int i) const
     return scaled(m_denominator * m_y[i] - fittedNumerator(m_x[i]), m_denominator);
 }
 
+void ExactLine::point(int i, Extended &fitted, Extended &residual) const
+{
+    const BigInteger numerator = fittedNumerator(m_x[i]);
+    fitted = scaled(numerator, m_denominator);
+    residual = scaled(m_denominator * m_y[i] - numerator, m_denominator);
+}
+
 Extended ExactLine::squaredResiduals() const
 {
     // Syy − Sxy²/Sxx = 10^(2·exponentY)·(K·L − A²)/(n·K).

@@ -28,6 +28,8 @@ public:
     // ŷ and y − ŷ at the i-th point (from 0).
     Extended fitted(int i) const;
     Extended residual(int i) const;
+    // Both at once, from one product of the line's sums.
+    void point(int i, Extended &fitted, Extended &residual) const;
     // Σ (y − ŷ)².
     Extended squaredResiduals() const;
 

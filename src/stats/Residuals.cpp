@@ -16,8 +16,10 @@ Residuals ResidualsOf(const LinearRegression &fit)
         r.x << StrToFloat(fit.xTexts[i]);
         r.y << StrToFloat(fit.yTexts[i]);
         if (exact) {
-            r.fitted << exact->fitted(int(i));
-            r.residual << exact->residual(int(i));
+            Extended fitted = 0, residual = 0;
+            exact->point(int(i), fitted, residual);
+            r.fitted << fitted;
+            r.residual << residual;
         } else {
             r.fitted << EstimateY(fit, r.x.last());
             r.residual << Sub(r.y.last(), r.fitted.last());

@@ -58,6 +58,12 @@ private slots:
             gotFitted << FloatToStr(line->fitted(i));
             gotResiduals << FloatToStr(line->residual(i));
         }
+        for (int i = 0; i < line->size(); ++i) {
+            Extended f = 0, e = 0;
+            line->point(i, f, e);
+            QCOMPARE(f, line->fitted(i));
+            QCOMPARE(e, line->residual(i));
+        }
         QCOMPARE(gotFitted, fitted);
         QCOMPARE(gotResiduals, residuals);
         QCOMPARE(FloatToStr(line->squaredResiduals()), squares);
