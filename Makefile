@@ -40,7 +40,8 @@ deps:
 	@# Orca speaks Portuguese, as a learner hears it, in the pt_PT locale.
 	@locale -a 2>/dev/null | grep -qix 'pt_PT.utf8' || $(SUDO) localedef -i pt_PT -f UTF-8 pt_PT.UTF-8 \
 	  || echo "Could not make the pt_PT.UTF-8 locale: Orca's tests speak English"
-	@tests/clients/fetch.sh $(CURDIR)/.clients/gnumeric "$(SUDO)"
+	@tests/clients/fetch.sh $(CURDIR)/.clients/gnumeric "$(SUDO)" \
+	  || echo "Could not unpack Gnumeric into .clients/: tst_realclients will fail until it is"
 
 build: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
