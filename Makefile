@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6printsupport6 q
             libxcb1-dev dbus-daemon at-spi2-core desktop-file-utils appstream libxml2-utils dpkg-dev \
             x11-utils file lintian cups printer-driver-cups-pdf libcups2-dev libzip-dev
 # Only the tests need these: the real Orca screen reader with speech (tests/ui/orca/).
-TEST_PACKAGES := orca speech-dispatcher espeak-ng openbox locales procps
+TEST_PACKAGES := orca speech-dispatcher espeak-ng openbox locales procps xdotool
 # And faces the program must not take for its own (another Liberation,
 # Croscore's, DejaVu's; tests/fonts/), beside the Liberation 1.07 a Debian
 # machine usually has.

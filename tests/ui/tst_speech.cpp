@@ -4,9 +4,11 @@
 // accessibility events it sends.
 #include "KeyTyping.h"
 #include "WindowFixture.h"
+#include "ui/dialogs/duaslistas.h"
 #include "ui/platform/Announcer.h"
 #include "ui/widgets/Visor.h"
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -33,7 +35,12 @@ class SpeechTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The dialogs outlive the windows, as the program's do.
+        TwoLists = new TTwoLists;
+    }
     void init()
     {
         QVERIFY(f.open());
@@ -169,6 +176,45 @@ private slots:
         f.click(QStringLiteral("SpeedButton19"));
         QTest::keyClick(f.window.get(), Qt::Key_F6);
         QCOMPARE(heard(), QStringList{"7"});
+    }
+
+    // A command's panel lines: the first ones are read, the rest counted; the
+    // separator line is not read.
+    void summaryIsRead()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        w.table.setCell(1, 1, QStringLiteral("9"));
+        w.table.setCell(1, 2, QStringLiteral("6"));
+        heard();
+        WhenModal([](QWidget *modal) {
+            modal->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(true);
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        w.Resumoestatstico1->trigger();
+        const QStringList spoken = heard();
+        QCOMPARE(spoken.size(), 1);
+        QVERIFY2(spoken[0].startsWith(QStringLiteral("Resumo estatístico.")), qPrintable(spoken[0]));
+        QVERIFY2(spoken[0].contains(QRegularExpression(QStringLiteral("Mais \\d+ linhas em Informações\\.$"))),
+                 qPrintable(spoken[0]));
+        QVERIFY(!spoken[0].contains(QStringLiteral("---")));
+    }
+
+    // A refusal is read whole, as an alert.
+    void refusalIsAnAlert()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        heard();
+        urgencies.clear();
+        WhenModal([](QWidget *modal) {
+            modal->findChild<QCheckBox *>(QStringLiteral("CheckBox1"))->setChecked(false);
+            modal->findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->setChecked(true);
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        w.Mdia1->trigger();
+        QCOMPARE(heard(), QStringList{"A coluna seleccionada tem que ter, pelo menos, uma entrada."});
+        QCOMPARE(urgencies, QList<Urgency>{Urgency::Alert});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/SomaCol.h"
 #include "stats/Statistics.h"
+#include "ui/platform/ColumnNames.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Glyphs.h"
@@ -76,13 +77,15 @@ void TSomaDasColunas::FormActivate()
         return;
     const QString separator = numivo::TotalsSeparator();
     QLabel *totals[] = {Label4, Label5, Label6};
+    QLabel *titles[] = {Label1, Label2, Label3};
     for (int c = 1; c <= 3; ++c) {
         // A sum beyond the double range is reported, and that column reads "0".
         totals[c - 1]->setText(QStringLiteral("0"));
         QString text = QStringLiteral("0");
         m_guard([&] { text = numivo::ColumnTotal(*m_table, c, separator, *m_beeper, *m_panel); });
         ShowTotal(c - 1, text);
-        totals[c - 1]->setAccessibleName(QStringLiteral("Coluna %1: %2").arg(c).arg(text));
+        totals[c - 1]->setAccessibleName(QStringLiteral("%1: %2").arg(numivo::SpokenColumnName(c), text));
+        titles[c - 1]->setAccessibleName(numivo::SpokenColumnName(c));
     }
 }
 

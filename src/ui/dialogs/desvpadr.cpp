@@ -64,6 +64,8 @@ void TDesvio::ChooseKind(int kind)
     const int code = numivo::SelectionCode(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked());
     if (code != 0)
         done(code);
+    else
+        numivo::SayNothingTicked(this);
 }
 
 void TDesvio::reject() { done(numivo::Selection::Closed); }

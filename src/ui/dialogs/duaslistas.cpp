@@ -48,6 +48,8 @@ void TTwoLists::BitBtn1Click()
     const int code = numivo::SelectionCode(CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked());
     if (code != 0)
         done(code);
+    else
+        numivo::SayNothingTicked(this);
 }
 
 void TTwoLists::BitBtn2Click() { done(numivo::Selection::Cancelled); }

@@ -67,6 +67,8 @@ QAccessibleInterface *Faces(const QString &, QObject *object)
 
 // Messages said before a notification holds another one.
 constexpr int Notifications = 8;
+// How long a message waits for its window to be active, in ms.
+constexpr int Patience = 1200;
 
 } // namespace
 
@@ -87,6 +89,18 @@ Announcer::Announcer(QWidget *window, QWidget *client) : QObject(window), m_wind
     // Whatever the window shows over its corner is drawn over these.
     m_line->lower();
     qApp->installEventFilter(this);
+    s_last = this;
+    m_clock.start();
+    m_retry = new QTimer(this);
+    m_retry->setSingleShot(true);
+    m_retry->setInterval(Patience / 4);
+    connect(m_retry, &QTimer::timeout, this, &Announcer::flush);
+}
+
+void Announcer::announceIn(QWidget *where, const QString &text, Urgency urgency)
+{
+    if (s_last)
+        s_last->announce(text, urgency, where);
 }
 
 QWidget *Announcer::notification() const { return m_notes[(m_next + Notifications - 1) % Notifications]; }
@@ -98,7 +112,7 @@ void Announcer::announce(const QString &text, Urgency urgency, QWidget *where, c
         return;
     if (!topic.isEmpty())
         m_pending.removeIf([&topic](const Pending &entry) { return entry.topic == topic; });
-    m_pending.push_back({message, urgency, where ? where->window() : m_window.data(), topic});
+    m_pending.push_back({message, urgency, where ? where->window() : m_window.data(), topic, m_clock.elapsed()});
     scheduleFlush();
 }
 
@@ -126,9 +140,14 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 void Announcer::flush()
 {
-    if (!m_window || QApplication::activePopupWidget())
+    if (!m_window)
         return;
+    if (QApplication::activePopupWidget()) {
+        m_retry->start();
+        return;
+    }
     QWidget *active = QApplication::activeWindow();
+    QWidget *modal = QApplication::activeModalWidget();
     QStringList alerts, polite;
     for (qsizetype i = 0; i < m_pending.size();) {
         const Pending &entry = m_pending[i];
@@ -136,16 +155,25 @@ void Announcer::flush()
             m_pending.removeAt(i);
             continue;
         }
-        if (entry.where == active && entry.where->isVisible()) {
+        const bool ready = entry.where == active
+            || (m_clock.elapsed() - entry.since >= Patience && (!modal || modal == entry.where));
+        if (ready && entry.where->isVisible()) {
             (entry.urgency == Urgency::Alert ? alerts : polite) << entry.text;
             m_pending.removeAt(i);
             continue;
         }
         ++i;
     }
+    if (hasPending())
+        m_retry->start();
     if (alerts.isEmpty() && polite.isEmpty())
         return;
-    const QString text = (alerts + polite).join(QLatin1Char(' '));
+    // Each message a sentence of its own.
+    QStringList sentences = alerts + polite;
+    for (QString &sentence : sentences)
+        if (!sentence.endsWith(u'.') && !sentence.endsWith(u'?') && !sentence.endsWith(u'!') && !sentence.endsWith(u':'))
+            sentence += u'.';
+    const QString text = sentences.size() == 1 ? polite.value(0, alerts.value(0)) : sentences.join(QLatin1Char(' '));
     auto *note = static_cast<Notification *>(m_notes[m_next]);
     m_next = (m_next + 1) % Notifications;
     note->message = text;

@@ -12,8 +12,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QElapsedTimer>
 #include <QList>
 
+class QTimer;
 class QWidget;
 
 namespace numivo {
@@ -30,11 +32,15 @@ public:
     Announcer(QWidget *window, QWidget *client);
 
     // Spoken once `where` (the window by default, or a dialog the message is
-    // about) is the active window with no pop-up open. A message with a
+    // about) is the active window with no pop-up open, or, where the window
+    // system gives the window back no activation, a moment later. A message with a
     // `topic` replaces one of the same topic still waiting (the display's
     // value after several keys at once is the last one).
     void announce(const QString &text, Urgency urgency = Urgency::Polite, QWidget *where = nullptr,
                   const QString &topic = QString());
+    // The same through the window's announcer, for a dialog that has no
+    // window at hand; nothing when there is none.
+    static void announceIn(QWidget *where, const QString &text, Urgency urgency = Urgency::Alert);
     // Messages still waiting for their window.
     bool hasPending() const { return !m_pending.isEmpty(); }
     // The last message given to the screen reader.
@@ -56,8 +62,10 @@ private:
         Urgency urgency;
         QPointer<QWidget> where;
         QString topic;
+        qint64 since; // ms, on the announcer's clock
     };
 
+    static inline QPointer<Announcer> s_last;
     QPointer<QWidget> m_window;
     QWidget *m_line = nullptr;
     QList<QWidget *> m_notes;
@@ -65,6 +73,8 @@ private:
     QList<Pending> m_pending;
     QString m_last;
     bool m_scheduled = false;
+    QElapsedTimer m_clock;
+    QTimer *m_retry = nullptr;
 };
 
 } // namespace numivo

@@ -1,4 +1,7 @@
 #include "ui/widgets/Controls.h"
+#include "ui/platform/Announcer.h"
+#include "ui/platform/ColumnNames.h"
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -222,12 +225,41 @@ void GroupFrame::paintEvent(QPaintEvent *)
     painter.drawText(titleRect, Qt::AlignCenter, title());
 }
 
+namespace {
+
+// Each time its dialog shows it, the box is named by its column's title.
+class TitledName : public QObject {
+public:
+    TitledName(QCheckBox *box, int column) : QObject(box), m_column(column) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget *>(watched)->setAccessibleName(SpokenColumnName(m_column));
+        return false;
+    }
+
+private:
+    int m_column;
+};
+
+} // namespace
+
 QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place)
 {
     auto *box = new QCheckBox(QStringLiteral("Coluna %1").arg(column), parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
+    new TitledName(box, column);
     return box;
+}
+
+void SayNothingTicked(QWidget *dialog)
+{
+    QApplication::beep();
+    Announcer::announceIn(dialog, QStringLiteral("Nenhuma coluna marcada: marque uma coluna, ou duas para uma tabela de "
+                                                 "frequências."));
 }
 
 } // namespace numivo

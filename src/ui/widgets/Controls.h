@@ -119,8 +119,12 @@ class QCheckBox;
 
 namespace numivo {
 
-// A "Coluna n" check box of a column selection dialog, named and placed.
+// A "Coluna n" check box of a column selection dialog, named and placed; a
+// screen reader hears it named by its column's title.
 QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place);
+// A column dialog accepted with no column ticked stays open: a beep, and a
+// screen reader says why.
+void SayNothingTicked(QWidget *dialog);
 
 // A data file holds one cell per line: a cell or title text never holds a line
 // break. Pasted text that ends with one (a cell copied from a spreadsheet)

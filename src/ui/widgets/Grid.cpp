@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -42,10 +43,12 @@ class CellDelegate : public QStyledItemDelegate {
 public:
     CellDelegate(TDataGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
+        // A screen reader names the cell being typed into.
+        editor->setAccessibleName(m_grid->cellName(index.column() + 1, index.row() + 1));
         editor->setValidator(new numivo::SingleLineValidator(editor));
         // The cell holds what is typed as it is typed, so a command started while
         // the editor is still open (a button, a shortcut) reads the cell as shown.
@@ -259,6 +262,40 @@ TDataGrid::TDataGrid(DataTable &table, QWidget *parent)
 
 void TDataGrid::setCellWriter(CellWriter writer) { m_model->write = std::move(writer); }
 
+QString TDataGrid::cellName(int column, int row) const
+{
+    QString title = m_table.cell(column, 0).trimmed();
+    if (title.isEmpty())
+        title = numivo::DefaultTitle(column);
+    return QStringLiteral("%1, linha %2").arg(title).arg(row);
+}
+
+void TDataGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    reportCurrentCell();
+    if (state() != EditingState)
+        emit cellReached(m_column, m_row);
+}
+
+void TDataGrid::reportCurrentCell()
+{
+#if QT_CONFIG(accessibility)
+    // The table alone has the focus for Qt: a screen reader is told the cell.
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !hasFocus() || state() == EditingState)
+        return;
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = face ? face->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(face->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
+#endif
+}
+
 void TDataGrid::finishEditing()
 {
     if (state() != EditingState)
@@ -309,6 +346,8 @@ void TDataGrid::currentChanged(const QModelIndex &current, const QModelIndex &pr
     if (current.isValid() && !m_resetting) {
         m_column = current.column() + 1;
         m_row = current.row() + 1;
+        if (hasFocus() && state() != EditingState)
+            emit cellReached(m_column, m_row);
     }
 }
 

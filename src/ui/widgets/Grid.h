@@ -29,6 +29,9 @@ public:
     void setCellWriter(CellWriter writer);
     // Closes an open cell editor, its text kept in the cell.
     void finishEditing();
+    // A cell as a screen reader names it: its column's title and its row
+    // ("Notas, linha 3"), the default title for a blank one.
+    QString cellName(int column, int row) const;
 
     // A key the cell editor hands back after it has closed: Tab and Backtab
     // leave the grid, Enter becomes Down, the row keys move the current cell.
@@ -42,9 +45,13 @@ signals:
     void copyKeyPressed();                       // Ctrl+C on the grid itself
     void pasteKeyPressed();                      // Ctrl+V on the grid itself
     void editingEnded();                         // a cell editor closed
+    // The grid has the focus on this cell, come with Tab, Enter, a dialog
+    // closed or a move: what a screen reader is told.
+    void cellReached(int column, int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; // GridKeyDown
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +59,7 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    void reportCurrentCell();
     void tableReset();
     void applyColumnWidths();
     void columnResized(int column, int width);

@@ -11,7 +11,8 @@ namespace numivo {
 bool IsMenuKey(const QKeyEvent &event);
 
 // Once, when the menu is made: an item a screen reader activates closes the
-// menu, as a click on it does.
+// menu, as a click on it does, and the arrow keys stop on greyed items too,
+// so a screen reader finds them.
 void MakeMenuReachable(QMenu *menu);
 
 // Opens the menu at the global point with its first usable item chosen, so

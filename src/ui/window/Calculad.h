@@ -377,8 +377,9 @@ public:
     void SpeedButton36Click(); // sort
     void SpeedButton39Click(); // column totals
     void Somadascolunas1Click();
-    // A statistic's result on the display, or its message box.
-    void ShowStatResult(const numivo::StatResult &result);
+    // A statistic's result on the display, or its message box; a screen
+    // reader hears the result after `spokenName` ("Média: 7,5").
+    void ShowStatResult(const numivo::StatResult &result, const QString &spokenName = QString());
 
     // ---- one-variable analysis (Calculad_analysis.cpp) ----
     QMenu *Anlise1 = nullptr; // "&Análise", after "Calculadora", graphic mode only
@@ -494,6 +495,7 @@ private:
     void NoteBeep();
     void NotePanelLine(const QString &line);
     void NoteTyping();
+    void NoteStatShown(const QString &name);
     void DisplayShown();
     // In the Standard mode the graphic area is hidden, not only out of sight.
     void HideGraphicArea(bool hidden);
@@ -505,6 +507,8 @@ private:
         bool typing = false;     // a digit went into the entry
         bool resultShown = false;
         bool quiet = false;      // the start state is being set: nothing is said
+        bool statShown = false;  // a statistic placed its result on the display
+        QString statName;
         QString upper, lower, indicator; // the display when it began
         QString value = QStringLiteral("0"); // the display's value, as the Visor holds it
     } m_access;

@@ -5,7 +5,9 @@
 // RunGuarded.
 #include "core/SpokenText.h"
 #include "ui/platform/Announcer.h"
+#include "ui/platform/ColumnNames.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Grid.h"
 #include "ui/widgets/MenuKey.h"
 #include "ui/widgets/Visor.h"
 #include "ui/window/Calculad.h"
@@ -63,6 +65,28 @@ void TForm1::CreateAccessControls()
     Visor->setGeometry(Bevel1->rect());
     Visor->setValue(m_access.value);
     Visor->raise();
+
+    // Where the learner is in the table: the column's title, the row, the value.
+    connect(Grid, &TDataGrid::cellReached, this, [this](int column, int row) {
+        const QString value = table.cell(column, row);
+        Say(Grid->cellName(column, row) + QStringLiteral(", ")
+                + (value.trimmed().isEmpty() ? QStringLiteral("vazia") : SpokenLine(value)),
+            false, nullptr, QStringLiteral("célula"));
+    });
+
+    // Columns named by their titles, in the check boxes here and in the dialogs.
+    auto titlesChanged = [this] {
+        SetColumnTitles({table.cell(1, 0), table.cell(2, 0), table.cell(3, 0)});
+        const std::array<QCheckBox *, 3> boxes{CheckBox1, CheckBox2, CheckBox3};
+        for (int c = 1; c <= 3; ++c)
+            boxes[c - 1]->setAccessibleName(SpokenColumnName(c));
+    };
+    connect(&table, &DataTable::cellChanged, this, [titlesChanged](int, int row) {
+        if (row == 0)
+            titlesChanged();
+    });
+    connect(&table, &DataTable::reset, this, titlesChanged);
+    titlesChanged();
 
     m_beeperProxy.owner = this;
     m_infoPanel.owner = this;
@@ -143,6 +167,8 @@ void TForm1::BeginCommand()
     m_access.beeps = 0;
     m_access.typing = false;
     m_access.resultShown = false;
+    m_access.statShown = false;
+    m_access.statName.clear();
     m_access.upper = Label1->text();
     m_access.lower = Label2->text();
     m_access.indicator = Label3->text();
@@ -162,7 +188,11 @@ void TForm1::EndCommand()
     // echoed by the screen reader itself.
     const QString upper = Label1->text(), lower = Label2->text(), indicator = Label3->text();
     static const QString DisplayTopic = QStringLiteral("visor");
-    if (upper != m_access.upper || indicator != m_access.indicator) {
+    if (m_access.statShown) {
+        const QString name = m_access.statName;
+        Say((name.isEmpty() ? QString() : name + QStringLiteral(": ")) + SpokenDisplay(lower), false, nullptr,
+            DisplayTopic);
+    } else if (upper != m_access.upper || indicator != m_access.indicator) {
         if (IsError(upper)) {
             Say(SpokenDisplay(upper) + QStringLiteral(", ") + SpokenDisplay(lower) + u'.', true, nullptr, DisplayTopic);
         } else {
@@ -179,10 +209,15 @@ void TForm1::EndCommand()
 
     // The panel: a refusal (a beep, and nothing shown) is read whole as an
     // alert; a result's first lines are read, the rest waits in the panel.
+    // Each line a sentence; a line said just before is not said again.
     QStringList lines;
     for (const QString &line : std::as_const(m_access.lines)) {
-        const QString spoken = SpokenLine(line);
-        if (!spoken.isEmpty())
+        QString spoken = SpokenLine(line);
+        if (spoken.isEmpty())
+            continue;
+        if (!spoken.endsWith(u'.') && !spoken.endsWith(u':') && !spoken.endsWith(u'?') && !spoken.endsWith(u'!'))
+            spoken += u'.';
+        if (lines.isEmpty() || lines.last() != spoken)
             lines << spoken;
     }
     if (!lines.isEmpty()) {
@@ -226,6 +261,13 @@ void TForm1::PanelProxy::appendSymbolLine(const QString &line, const QList<QPair
         if (start >= 0 && length > 0 && start + length <= line.size())
             shown.replace(start, length, SymbolText(line.mid(start, length)));
     owner->NotePanelLine(shown);
+}
+
+void TForm1::NoteStatShown(const QString &name)
+{
+    m_access.statShown = true;
+    m_access.statName = name;
+    m_access.resultShown = true;
 }
 
 void TForm1::NoteTyping()

@@ -44,7 +44,7 @@ void TForm1::CreateStatsControls()
     connect(Somadascolunas1, &QAction::triggered, this, [this] { RunGuarded([this] { Somadascolunas1Click(); }); });
 }
 
-void TForm1::ShowStatResult(const StatResult &result)
+void TForm1::ShowStatResult(const StatResult &result, const QString &spokenName)
 {
     switch (result.show) {
     case StatResult::Show::Nothing:
@@ -52,10 +52,12 @@ void TForm1::ShowStatResult(const StatResult &result)
     case StatResult::Show::Entry:
         m_calculator.PlaceResult(result.value);
         RefreshDisplay();
+        NoteStatShown(spokenName);
         break;
     case StatResult::Show::LowerLine:
         m_calculator.SetLowerLine(FloatToStr(result.value));
         RefreshDisplay();
+        NoteStatShown(spokenName);
         break;
     case StatResult::Show::InsufficientData: {
         NoteResultShown();
@@ -75,7 +77,7 @@ void TForm1::SpeedButton24Click()
 {
     const int code = ChooseColumns(this);
     if (IsOneColumnOrAll(code))
-        ShowStatResult(MeanCommand(table, code, beeper(), infoPanel()));
+        ShowStatResult(MeanCommand(table, code, beeper(), infoPanel()), QStringLiteral("Média"));
     else
         SpeedButton37Click();
 }
@@ -84,7 +86,7 @@ void TForm1::SpeedButton22Click()
 {
     const int code = ChooseColumns(this);
     if (IsOneColumnOrAll(code))
-        ShowStatResult(MedianCommand(table, code, beeper(), infoPanel()));
+        ShowStatResult(MedianCommand(table, code, beeper(), infoPanel()), QStringLiteral("Mediana"));
     else
         SpeedButton38Click();
 }
@@ -93,13 +95,13 @@ void TForm1::SpeedButton22Click()
 void TForm1::SpeedButton37Click()
 {
     const int code = TwoLists ? TwoLists->result() : Selection::Closed;
-    ShowStatResult(FrequencyMean(table, code, beeper(), infoPanel()));
+    ShowStatResult(FrequencyMean(table, code, beeper(), infoPanel()), QStringLiteral("Média"));
 }
 
 void TForm1::SpeedButton38Click()
 {
     const int code = TwoLists ? TwoLists->result() : Selection::Closed;
-    ShowStatResult(FrequencyMedian(table, code, beeper(), infoPanel()));
+    ShowStatResult(FrequencyMedian(table, code, beeper(), infoPanel()), QStringLiteral("Mediana"));
 }
 
 // ---------------------------------------------------------------- standard deviation
@@ -112,7 +114,9 @@ void TForm1::SpeedButton27Click()
     const int kind = Desvio->DeviationKind;
     if (code == 100 || code == 20 || code == 3)
         ColumnChoice = qint8(code == 100 ? 1 : code == 20 ? 2 : 3);
-    ShowStatResult(DeviationCommand(table, code, kind, beeper(), infoPanel()));
+    ShowStatResult(DeviationCommand(table, code, kind, beeper(), infoPanel()),
+                   kind == Deviation::Population ? QStringLiteral("Desvio padrão da população")
+                                                 : QStringLiteral("Desvio padrão da amostra"));
 }
 
 // ---------------------------------------------------------------- sort and totals

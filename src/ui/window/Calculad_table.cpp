@@ -246,6 +246,7 @@ bool TForm1::WriteTableTo(const QString &name)
     History->markSaved(name);
     ShowFileCaption();
     RemoveRecovery();
+    Say(QStringLiteral("Tabela gravada em %1.").arg(QFileInfo(name).fileName()));
     return true;
 }
 

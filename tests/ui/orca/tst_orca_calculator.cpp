@@ -2,7 +2,6 @@
 // learner uses it: what Orca says at start, after a result and after a
 // division by zero.
 #include "OrcaSpeech.h"
-#include "KeyTyping.h"
 #include "WindowFixture.h"
 #include "ui/widgets/Visor.h"
 
@@ -12,7 +11,6 @@ class OrcaCalculatorTest : public QObject {
     WindowFixture f;
     OrcaSpeech speech;
 
-    void type(const char *keys) { TypeKeys(f.window.get(), keys, 30); }
 
 private slots:
     void initTestCase()
@@ -35,7 +33,7 @@ private slots:
     void resultIsSpoken()
     {
         speech.mark();
-        type("12.5+7\r");
+        PressKeys({"1", "2", "period", "5", "plus", "7", "Return"});
         QTRY_COMPARE(f.upper(), QStringLiteral("19,5"));
         QVERIFY_SPOKEN(speech, "19,5");
         speech.settle();
@@ -44,7 +42,7 @@ private slots:
     void divisionByZeroIsSpoken()
     {
         speech.mark();
-        type("c1/0\r");
+        PressKeys({"c", "1", "slash", "0", "Return"});
         QTRY_COMPARE(f.upper(), QStringLiteral("ERRO,"));
         QVERIFY_SPOKEN(speech, "Divisão por zero");
         speech.settle();

@@ -4,6 +4,7 @@
 # manager, speech-dispatcher speaking with espeak-ng into a null sound file,
 # and Orca writing what it says to a log. The command finds that log in
 # NUMIVO_ORCA_LOG: each spoken text is a line "SPEECH OUTPUT: '...'".
+# NUMIVO_ORCA_KEEP=1 keeps the session's folder for a look.
 # Everything started here is ended here, each by its own process id, so runs
 # side by side never meet.
 set -u
@@ -82,17 +83,26 @@ speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
 pids+=($!)
 await 100 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "speech-dispatcher did not start"
 
-# Orca writes its debug output through a pseudo-terminal, which script(1)
-# copies to the log line by line (a plain file would be written at exit only).
-touch "$dir/orca.log"
-setsid script -qfc "exec /usr/bin/python3 $here/launch-orca.py --debug-file=/dev/tty" "$dir/orca.log" </dev/null >/dev/null 2>&1 &
-pids+=($!)
-# Ready once it has loaded its settings and listens to the desktop.
-await 300 grep -q 'ORCA: Starting registry' "$dir/orca.log" || fail "Orca did not start"
-await 50 pgrep -P "${pids[-1]}" >/dev/null
-orca_pid=$(pgrep -P "${pids[-1]}" | head -n1)
-[ -n "$orca_pid" ] && pids+=("$orca_pid")
+# What Orca says goes to speech.log as it says it. NUMIVO_ORCA_DEBUG=1 adds
+# Orca's whole debug output (orca.log, through a pseudo-terminal, as a plain
+# file would be written at exit only); it slows Orca down a good deal.
+touch "$dir/speech.log" "$dir/orca.log"
+export NUMIVO_ORCA_SPEECH="$dir/speech.log"
+if [ -n "${NUMIVO_ORCA_DEBUG:-}" ]; then
+  setsid script -qfc "exec /usr/bin/python3 $here/launch-orca.py --debug-file=/dev/tty" "$dir/orca.log" \
+    </dev/null >/dev/null 2>&1 &
+  pids+=($!)
+  await 50 pgrep -P "${pids[-1]}" >/dev/null
+  orca_pid=$(pgrep -P "${pids[-1]}" | head -n1)
+  [ -n "$orca_pid" ] && pids+=("$orca_pid")
+else
+  /usr/bin/python3 "$here/launch-orca.py" </dev/null >"$dir/orca.log" 2>&1 &
+  orca_pid=$!
+  pids+=("$orca_pid")
+fi
+# Ready once it has said that it runs.
+await 300 grep -q 'SPEECH OUTPUT' "$dir/speech.log" || fail "Orca did not start"
 
-export NUMIVO_ORCA_LOG="$dir/orca.log"
+export NUMIVO_ORCA_LOG="$dir/speech.log"
 export NUMIVO_ORCA_PID="${orca_pid:-}"
 "$@"
