@@ -216,6 +216,57 @@ private slots:
         QCOMPARE(heard(), QStringList{"A coluna seleccionada tem que ter, pelo menos, uma entrada."});
         QCOMPARE(urgencies, QList<Urgency>{Urgency::Alert});
     }
+
+    // A titled column is named by its title: the check boxes here and in the
+    // dialogs, the cell a learner reaches in the table.
+    void titledColumns()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        w.table.setCell(1, 0, QStringLiteral("Notas"));
+        w.table.setCell(1, 3, QStringLiteral("9"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.CheckBox1)->text(QAccessible::Name),
+                 QStringLiteral("Coluna 1: Notas"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.CheckBox2)->text(QAccessible::Name), QStringLiteral("Coluna 2"));
+        QCOMPARE(w.CheckBox1->text(), QStringLiteral("Coluna 1")); // the screen shows what it showed
+        QString inDialog;
+        WhenModal([&inDialog](QWidget *modal) {
+            inDialog = QAccessible::queryAccessibleInterface(modal->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
+                           ->text(QAccessible::Name);
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn2"))->click();
+        });
+        w.Mdia1->trigger();
+        QCOMPARE(inDialog, QStringLiteral("Coluna 1: Notas"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        heard();
+        w.Grid->setFocus();
+        QTRY_VERIFY(w.Grid->hasFocus());
+        heard();
+        w.Grid->setCurrentCell(1, 3);
+        QCOMPARE(heard(), QStringList{"Notas, linha 3, 9"});
+        w.Grid->setCurrentCell(2, 4);
+        QCOMPARE(heard(), QStringList{"Coluna 2, linha 4, vazia"});
+    }
+
+    // The arrow keys stop on a greyed item of a pop-up menu, so a screen
+    // reader finds it; it still does nothing.
+    void greyedItemsAreFound()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        w.Grid->setFocus();
+        QTRY_VERIFY(w.Grid->hasFocus());
+        QTest::keyClick(w.Grid, Qt::Key_Menu);
+        QTRY_VERIFY(w.PopupMenu2->isVisible());
+        QVERIFY(w.PopupMenu2->activeAction() != w.Copiarvaloresparaoclipboard1);
+        QTest::keyClick(w.PopupMenu2, Qt::Key_Up);
+        QCOMPARE(w.PopupMenu2->activeAction(), w.Copiarvaloresparaoclipboard1);
+        QVERIFY(!w.Copiarvaloresparaoclipboard1->isEnabled());
+        QTest::keyClick(w.PopupMenu2, Qt::Key_Return);
+        QTest::keyClick(w.PopupMenu2, Qt::Key_Escape);
+        QTRY_VERIFY(!w.PopupMenu2->isVisible());
+    }
 };
 
 QTEST_MAIN(SpeechTest)

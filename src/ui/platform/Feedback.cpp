@@ -22,9 +22,24 @@ TextBoxPanel::TextBoxPanel(QPlainTextEdit *edit) : m_edit(edit)
     });
 }
 
+void TextBoxPanel::beginBatch() { m_batching = true; }
+
+void TextBoxPanel::endBatch()
+{
+    m_batching = false;
+    if (!m_batch.isNull()) {
+        m_batch.endEditBlock();
+        m_batch = QTextCursor();
+    }
+}
+
 void TextBoxPanel::appendLine(const QString &line)
 {
     ApplyFirstPaintFont(m_edit);
+    if (m_batching && m_batch.isNull()) {
+        m_batch = QTextCursor(m_edit->document());
+        m_batch.beginEditBlock();
+    }
     QTextCursor cursor(m_edit->document());
     cursor.movePosition(QTextCursor::End);
     // In the panel's own font, whatever the line before was set in.
@@ -64,6 +79,7 @@ void TextBoxPanel::appendFixedLine(const QString &line)
 
 void TextBoxPanel::scrollToEnd()
 {
+    endBatch();
     QTextCursor cursor = m_edit->textCursor();
     cursor.movePosition(QTextCursor::End);
     m_edit->setTextCursor(cursor);
@@ -77,6 +93,7 @@ int TextBoxPanel::lineCount() const
 
 void TextBoxPanel::showFromLine(int line)
 {
+    endBatch();
     if (line < 0 || line >= lineCount())
         return;
     const QTextBlock block = m_edit->document()->findBlockByNumber(line);

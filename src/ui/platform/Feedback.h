@@ -2,6 +2,7 @@
 // The window's side of the two reporting interfaces: the system beep, and the
 // information panel as a read-only text box that lines are appended to.
 #include "core/Report.h"
+#include <QTextCursor>
 
 class QPlainTextEdit;
 
@@ -28,7 +29,16 @@ public:
     // such line.
     void showFromLine(int line);
 
+    // The lines written from beginBatch() to endBatch() reach the text as
+    // one change: a screen reader gets one event for them, not several per
+    // line (a flood of events makes Orca drop what comes after it). The text
+    // holds every line at once; scrolling ends the batch first.
+    void beginBatch();
+    void endBatch();
+
 private:
+    bool m_batching = false;
+    QTextCursor m_batch; // holds the open edit block
     QPlainTextEdit *m_edit;
     // The box cannot tell an empty text from one empty line.
     bool m_hasLine = false;

@@ -274,7 +274,8 @@ void TDataGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
     reportCurrentCell();
-    if (state() != EditingState)
+    // Back from a menu the learner is where they were: a command of the menu speaks.
+    if (state() != EditingState && event->reason() != Qt::PopupFocusReason)
         emit cellReached(m_column, m_row);
 }
 

@@ -163,6 +163,7 @@ void TForm1::BeginCommand()
     if (m_access.depth++ > 0 || m_access.open)
         return;
     m_access.open = true;
+    m_infoPanelImpl->beginBatch();
     m_access.lines.clear();
     m_access.beeps = 0;
     m_access.typing = false;
@@ -179,6 +180,7 @@ void TForm1::EndCommand()
     if (--m_access.depth > 0 || !m_access.open)
         return;
     m_access.open = false;
+    m_infoPanelImpl->endBatch();
     if (m_access.quiet || !m_activated)
         return;
     QStringList alerts, polite;
@@ -209,23 +211,33 @@ void TForm1::EndCommand()
 
     // The panel: a refusal (a beep, and nothing shown) is read whole as an
     // alert; a result's first lines are read, the rest waits in the panel.
-    // Each line a sentence; a line said just before is not said again.
+    // Each line a sentence, but a line of prose wrapped onto the next one
+    // goes on into it; a line said just before is not said again.
     QStringList lines;
     for (const QString &line : std::as_const(m_access.lines)) {
-        QString spoken = SpokenLine(line);
-        if (spoken.isEmpty())
-            continue;
-        if (!spoken.endsWith(u'.') && !spoken.endsWith(u':') && !spoken.endsWith(u'?') && !spoken.endsWith(u'!'))
-            spoken += u'.';
-        if (lines.isEmpty() || lines.last() != spoken)
+        const QString spoken = SpokenLine(line);
+        if (!spoken.isEmpty() && (lines.isEmpty() || lines.last() != spoken))
             lines << spoken;
     }
+    auto sentence = [&lines](qsizetype i, bool last) {
+        QString text = lines[i];
+        const QChar end = text.back();
+        const bool goesOn = !last && i + 1 < lines.size() && lines[i + 1].front().isLower();
+        if (!goesOn && !end.isPunct())
+            text += u'.';
+        return text;
+    };
     if (!lines.isEmpty()) {
         const bool refusal = m_access.beeps > 0 && !m_access.resultShown;
         const int read = refusal ? RefusalLines : ReadLines;
-        QStringList said = lines.mid(0, read);
-        if (lines.size() > read)
-            said << QStringLiteral("Mais %1 linhas em Informações.").arg(lines.size() - read);
+        QStringList said;
+        for (qsizetype i = 0; i < std::min<qsizetype>(read, lines.size()); ++i)
+            said << sentence(i, i + 1 == read);
+        const qsizetype more = lines.size() - read;
+        if (more == 1)
+            said << QStringLiteral("Mais 1 linha em Informações.");
+        else if (more > 1)
+            said << QStringLiteral("Mais %1 linhas em Informações.").arg(more);
         (refusal ? alerts : polite) << said.join(QLatin1Char(' '));
     }
     for (const QString &text : std::as_const(alerts))
