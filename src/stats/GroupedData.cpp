@@ -146,8 +146,10 @@ bool ReadGroupingData(const DataTable &table, int values, int frequencies, Beepe
         data.rows.append(row);
     }
     data.total = distribution.total;
-    data.min = OrderedValue(distribution, 1);
-    data.max = OrderedValue(distribution, distribution.total);
+    // Over every row, as the histogram takes them: a value of frequency 0
+    // still spans the classes it is offered.
+    data.min = distribution.rows.first().value;
+    data.max = distribution.rows.last().value;
     data.columns = distribution.columns;
     return true;
 }

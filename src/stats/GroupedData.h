@@ -21,7 +21,7 @@ struct GroupingData {
     };
     QVector<Row> rows;   // in the table's order, one per row
     qint64 total = 0;    // n, the counts added up
-    Extended min = 0, max = 0;
+    Extended min = 0, max = 0; // over every row, a frequency of 0 too
     QStringList columns; // the columns' titles
 };
 

@@ -187,6 +187,13 @@ private slots:
         QTest::newRow("equal values") << QStringList{"4", "4", "4"} << QStringList{}
                                       << QStringList{"[4; 4,1[ 3", "[4,1; 4,2[ 0"}
                                       << QString("Classes do histograma (k = 2, h = 0,1).");
+        // The histogram spans every row of the values, a frequency of 0 too.
+        QTest::newRow("largest value never occurs")
+            << QStringList{"10", "20", "30", "40"} << QStringList{"2", "3", "5", "0"}
+            << QStringList{"[10; 25,5[ 5", "[25,5; 41[ 5"} << QString("Classes do histograma (k = 2, h = 15,5).");
+        QTest::newRow("smallest value never occurs")
+            << QStringList{"0", "10", "20", "30"} << QStringList{"0", "2", "3", "5"}
+            << QStringList{"[0; 15,5[ 2", "[15,5; 31[ 8"} << QString("Classes do histograma (k = 2, h = 15,5).");
     }
     void histogramClasses()
     {
@@ -200,19 +207,31 @@ private slots:
         QVERIFY(!table.lastClosed);
     }
 
-    // The dialog offers the histogram's first limit and width as typed texts.
+    // The dialog offers the histogram's first limit and width as typed texts,
+    // from every row of the values (a frequency of 0 too, as the histogram).
+    void histogramRuleOffered_data()
+    {
+        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one column") << Columns{{"12", "2", "3", "3", "5", "7", "8", "8", "9", "10"}} << "2" << "2,6" << 4;
+        QTest::newRow("first row never occurs") << Columns{{"0", "10", "20", "30"}, {"0", "2", "3", "5"}} << "0"
+                                                << "15,5" << 2;
+    }
     void histogramRuleOffered()
     {
+        QFETCH(Columns, columns);
         DataTable grid;
         grid.writeHeadings();
-        Fill(grid, Columns{{"12", "2", "3", "3", "5", "7", "8", "8", "9", "10"}});
+        Fill(grid, columns);
         Recorder recorder;
         GroupingData data;
-        QVERIFY(ReadGroupingData(grid, 1, 0, recorder, recorder, data));
+        QVERIFY(ReadGroupingData(grid, 1, columns.c2.isEmpty() ? 0 : 2, recorder, recorder, data));
         const HistogramClassRule rule = HistogramClassesOf(data);
-        QCOMPARE(rule.first, QStringLiteral("2"));
-        QCOMPARE(rule.width, QStringLiteral("2,6"));
-        QCOMPARE(rule.count, 4);
+        QTEST(rule.first, "first");
+        QTEST(rule.width, "width");
+        QTEST(rule.count, "count");
     }
 
     void modalClass_data()
