@@ -135,17 +135,15 @@ StatResult StemAndLeafCommand(const DataTable &table, int code, Beeper &beeper, 
     int first = 0, second = 0;
     if (!SelectedColumns(code, first, second))
         return {}; // cancelled or closed
-    // Each column is checked, so every problem is told at once.
+    // Each column on its own, as they may differ in length; the first
+    // problem is the one refusal told.
     QVector<DecimalParts> sides[2];
     QStringList titles;
-    bool usable = true;
     const int columns[] = {first, second};
     for (int s = 0; s < 2 && columns[s]; ++s) {
         Distribution checked;
-        if (!ReadDistribution(table, columns[s], 0, false, beeper, panel, checked)) {
-            usable = false;
-            continue;
-        }
+        if (!ReadDistribution(table, columns[s], 0, false, beeper, panel, checked))
+            return shown;
         titles << checked.columns.value(0);
         for (int r = 1, n = CountColumnEntries(table, columns[s]); r <= n; ++r) {
             DecimalParts d;
@@ -158,8 +156,6 @@ StatResult StemAndLeafCommand(const DataTable &table, int code, Beeper &beeper, 
             sides[s].append(d);
         }
     }
-    if (!usable)
-        return shown;
     StemAndLeafDiagram diagram;
     QStringList refusal;
     if (!BuildStemAndLeaf(sides[0], sides[1], diagram, refusal)) {

@@ -141,10 +141,11 @@ private slots:
         QTest::newRow("empty column") << Columns{} << 100 << QStringList{Beep, "'Coluna 1' não tem dados."};
         QTest::newRow("text") << Columns{{"Azul"}} << 100
                               << QStringList{Beep, "'Coluna 1', linha 1: 'Azul' não é um número."};
-        // Both columns are looked at: each problem is told.
+        // One refusal, as every analysis command gives: the first column's problem.
         QTest::newRow("both columns refused") << Columns{{"Azul"}, {"1", "", "3"}} << 120
-                                              << QStringList{Beep, "'Coluna 1', linha 1: 'Azul' não é um número.", Beep,
-                                                             "'Coluna 2', linha 2: falta o valor."};
+                                              << QStringList{Beep, "'Coluna 1', linha 1: 'Azul' não é um número."};
+        QTest::newRow("second column refused") << Columns{{"1", "2"}, {"1", "", "3"}} << 120
+                                               << QStringList{Beep, "'Coluna 2', linha 2: falta o valor."};
         QTest::newRow("cancelled") << Columns{{"1"}} << int(Selection::Cancelled) << QStringList{};
     }
     void refusals()
