@@ -267,6 +267,27 @@ private slots:
         QTest::keyClick(w.PopupMenu2, Qt::Key_Escape);
         QTRY_VERIFY(!w.PopupMenu2->isVisible());
     }
+
+    // "Seleccione" accepted with nothing ticked stays open, and says why.
+    void nothingTickedIsSaid()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        heard();
+        bool stayedOpen = false;
+        QStringList inDialog;
+        WhenModal([&](QWidget *modal) {
+            for (auto *box : modal->findChildren<QCheckBox *>())
+                box->setChecked(false);
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+            stayedOpen = modal->isVisible();
+            inDialog = heard();
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn2"))->click();
+        });
+        w.Mediana1->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(inDialog, QStringList{"Nenhuma coluna marcada: marque uma coluna, ou duas para uma tabela de frequências."});
+    }
 };
 
 QTEST_MAIN(SpeechTest)

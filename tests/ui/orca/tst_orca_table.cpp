@@ -115,8 +115,8 @@ private slots:
         speech.mark();
         PressKeys({"alt+g", "b"});
         QTRY_VERIFY(!w.Image1->isEmpty());
+        QVERIFY_SPOKEN(speech, "Gráfico de barras");
         speech.settle();
-        qInfo("chart: %s", qPrintable(speech.sinceText()));
     }
 
     // Ctrl+G saves, and says so.
