@@ -86,7 +86,8 @@ bool Count(const GroupingData &data, bool histogram, int histogramCount, const D
     if (count > MaxClasses) {
         Refuse(beeper, panel,
                {QStringLiteral("Estas classes seriam ") + QString::number(qint64(std::min<Whole>(count, Whole(1) << 62)))
-                    + QStringLiteral("; no máximo, ") + QString::number(MaxClasses) + QStringLiteral("."),
+                    + QStringLiteral(";"),
+                QStringLiteral("no máximo, ") + QString::number(MaxClasses) + QStringLiteral("."),
                 QStringLiteral("Escolha uma amplitude maior.")});
         return false;
     }

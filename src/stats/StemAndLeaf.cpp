@@ -86,9 +86,10 @@ bool BuildStemAndLeaf(const QVector<DecimalParts> &left, const QVector<DecimalPa
     // At most 10^16 apart: the count is exact.
     const long long stems = last - first + 1;
     if (stems > MaxStems) {
-        refusal << QStringLiteral("Seriam precisos %1 caules (de %2 a %3);")
-                       .arg(stems)
-                       .arg(StemText(first), StemText(last))
+        // The range on a line of its own: long stems would push the end of
+        // the line out of the narrow panel.
+        refusal << QStringLiteral("Seriam precisos %1 caules,").arg(stems)
+                << QStringLiteral("de %1 a %2;").arg(StemText(first), StemText(last))
                 << QStringLiteral("no máximo, %1 cabem no painel.").arg(MaxStems);
         return false;
     }

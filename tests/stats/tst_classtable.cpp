@@ -287,9 +287,13 @@ private slots:
         QTest::newRow("first above the minimum")
             << some << 100 << QString("3,5") << QString("5")
             << QStringList{Beep, "O limite inferior da 1.ª classe não pode", "ser maior do que o mínimo, 3."};
+        // The count on a line of its own, so the limit is never cut off by the narrow panel.
         QTest::newRow("too many classes") << some << 100 << QString("0") << QString("0,1")
-                                          << QStringList{Beep, "Estas classes seriam 120; no máximo, 50.",
+                                          << QStringList{Beep, "Estas classes seriam 120;", "no máximo, 50.",
                                                          "Escolha uma amplitude maior."};
+        QTest::newRow("far too many classes") << Columns{{"1", "1000000,5"}} << 100 << QString("0") << QString("0,0001")
+                                              << QStringList{Beep, "Estas classes seriam 10000005000;",
+                                                             "no máximo, 50.", "Escolha uma amplitude maior."};
         QTest::newRow("too many digits") << Columns{{"1E-20", "1E10"}} << 100 << QString("0") << QString("1")
                                          << QStringList{Beep, "Os valores têm demasiados algarismos",
                                                         "para os agrupar em classes."};

@@ -128,11 +128,15 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("too many stems") << Columns{{"1", "500"}} << 100
-                                        << QStringList{Beep, "Seriam precisos 51 caules (de 0 a 50);",
+                                        << QStringList{Beep, "Seriam precisos 51 caules,", "de 0 a 50;",
                                                        "no máximo, 30 cabem no painel."};
         QTest::newRow("too many stems, tenths") << Columns{{"1,1", "9,95"}} << 100
-                                                << QStringList{Beep, "Seriam precisos 89 caules (de 11 a 99);",
+                                                << QStringList{Beep, "Seriam precisos 89 caules,", "de 11 a 99;",
                                                                "no máximo, 30 cabem no painel."};
+        // Each line short enough for the narrow panel, long stems too.
+        QTest::newRow("too many stems, negative") << Columns{{"-1500", "2800"}} << 100
+                                                  << QStringList{Beep, "Seriam precisos 432 caules,", "de -150 a 280;",
+                                                                 "no máximo, 30 cabem no painel."};
         QTest::newRow("too many digits") << Columns{{"1E-20", "1"}} << 100
                                          << QStringList{Beep, "Os valores têm demasiados algarismos",
                                                         "para um diagrama de caule-e-folhas."};
