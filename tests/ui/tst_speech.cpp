@@ -288,6 +288,32 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(inDialog, QStringList{"Nenhuma coluna marcada: marque uma coluna, ou duas para uma tabela de frequências."});
     }
+
+    // Changes a learner cannot see are said: a sorted table, a cleared column.
+    void tableChangesAreSaid()
+    {
+        TForm1 &w = *f.window;
+        f.click(QStringLiteral("SpeedButton19"));
+        w.table.setCell(1, 1, QStringLiteral("3"));
+        w.table.setCell(1, 2, QStringLiteral("1"));
+        heard();
+        auto choose = [](const char *radio) {
+            WhenModal([radio](QWidget *modal) {
+                modal->findChild<QAbstractButton *>(QLatin1String(radio))->click();
+                modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn1"))->click();
+            });
+        };
+        choose("RadioButton1");
+        w.Ordenarcolunas1->trigger();
+        QCOMPARE(w.table.cell(1, 1), QStringLiteral("1"));
+        const QString sorted = heard().join(u' ');
+        QVERIFY2(sorted.contains(QStringLiteral("Tabela ordenada pela coluna 1.")), qPrintable(sorted));
+        choose("RadioButton1");
+        w.Apagarcoluna1->trigger();
+        QCOMPARE(w.table.cell(1, 1), QString());
+        const QString cleared = heard().join(u' ');
+        QVERIFY2(cleared.contains(QStringLiteral("Coluna 1 apagada.")), qPrintable(cleared));
+    }
 };
 
 QTEST_MAIN(SpeechTest)

@@ -127,7 +127,11 @@ void TForm1::SpeedButton36Click()
         Escolher = new TEscolher(this);
     Escolher->setWindowTitle(QStringLiteral("Ordenar colunas"));
     const int choice = Escolher->exec();
+    const QVector<QString> before = table.cells();
     History->record(QStringLiteral("ordenação"), [&] { SortColumns(table, choice, beeper(), infoPanel()); });
+    // The table changes out of sight of a learner who cannot see it.
+    if (table.cells() != before)
+        Say(QStringLiteral("Tabela ordenada pela coluna %1.").arg(choice - 1));
 }
 
 void TForm1::SpeedButton39Click()

@@ -81,6 +81,7 @@ void TForm1::Novo1Click()
     if (!AskToSaveChanges(QStringLiteral("criar uma tabela nova")))
         return;
     History->replace(QStringLiteral("nova tabela"), QString(), [this] { NewTable(table); });
+    Say(QStringLiteral("Tabela nova, vazia."));
     Grid->setCurrentCell(1, 1);
     ShowFileCaption();
     WriteRecovery();
@@ -99,6 +100,7 @@ void TForm1::SpeedButton26Click()
         return;
     Grid->setCurrentCell(column, 1);
     Copiarvaloresparaoclipboard1->setEnabled(true);
+    Say(QStringLiteral("Coluna %1 apagada.").arg(column));
 }
 
 void TForm1::Copiarvaloresparaoclipboard1Click()
@@ -281,6 +283,7 @@ void TForm1::OpenTableFile(const QString &path)
     KeepStamp(path, stamp);
     ShowFileCaption();
     WriteRecovery();
+    Say(QStringLiteral("Ficheiro %1 aberto.").arg(QFileInfo(path).fileName()));
 }
 
 void TForm1::GridEnter() { GridHasFocus = 1; }
