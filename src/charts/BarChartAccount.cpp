@@ -9,12 +9,12 @@ namespace {
 QString Valores(long long count) { return CountOf(count, QStringLiteral("valor"), QStringLiteral("valores")); }
 
 // Which bars stand tallest, in words.
-QString TallestPhrase(const std::vector<AccountedBar> &bars, long long top)
+QString TallestPhrase(const std::vector<AccountedBar> &bars, const QStringList &said, long long top)
 {
     QStringList tallest;
-    for (const AccountedBar &bar : bars)
-        if (bar.frequency == top)
-            tallest << SpokenNumber(bar.value);
+    for (size_t i = 0; i < bars.size(); ++i)
+        if (bars[i].frequency == top)
+            tallest << said[qsizetype(i)];
     if (top == 0)
         return QStringLiteral("todas as barras têm frequência 0");
     if (tallest.size() == 1)
@@ -39,13 +39,18 @@ ChartAccount BarChartAccount(const QString &subject, const std::vector<Accounted
         top = std::max(top, bar.frequency);
     }
     const int count = int(bars.size());
+    // Rounded for speech, unless two bars would then sound alike.
+    QVector<Extended> values;
+    QStringList written;
+    for (const AccountedBar &bar : bars)
+        values << bar.value, written << FloatToStr(bar.value);
+    const QStringList said = SpokenApart(values, written);
     QString sentence = QStringLiteral("Gráfico de barras de ") + subject + QStringLiteral(": ") + Valores(n);
     if (count == 1)
-        sentence += QStringLiteral(", numa só barra, ") + SpokenNumber(bars[0].value);
+        sentence += QStringLiteral(", numa só barra, ") + said[0];
     else
-        sentence += QStringLiteral(" em %1 barras, de ").arg(count) + SpokenNumber(bars.front().value)
-            + QStringLiteral(" a ") + SpokenNumber(bars.back().value) + QStringLiteral("; ")
-            + TallestPhrase(bars, top);
+        sentence += QStringLiteral(" em %1 barras, de ").arg(count) + said.first()
+            + QStringLiteral(" a ") + said.last() + QStringLiteral("; ") + TallestPhrase(bars, said, top);
     account.description = sentence + QLatin1Char('.');
 
     account.toneLow = 0;
@@ -54,12 +59,12 @@ ChartAccount BarChartAccount(const QString &subject, const std::vector<Accounted
                         QStringLiteral("Frequência relativa (%)")};
     for (int i = 0; i < count; ++i) {
         const AccountedBar &bar = bars[i];
-        QString spoken = QStringLiteral("Barra %1 de %2: ").arg(i + 1).arg(count) + SpokenNumber(bar.value)
+        QString spoken = QStringLiteral("Barra %1 de %2: ").arg(i + 1).arg(count) + said[i]
             + QStringLiteral(", frequência ") + QString::number(bar.frequency);
         if (n > 0)
             spoken += QStringLiteral(", ") + SpokenPercent(Extended(bar.frequency) * 100 / Extended(n));
         account.elements.append({spoken, Extended(bar.frequency), std::nullopt, bar.area});
-        account.rows.append({FloatToStr(bar.value), QString::number(bar.frequency),
+        account.rows.append({written[i], QString::number(bar.frequency),
                              n > 0 ? TenthsText(RoundedTenths(bar.frequency, n, 100)) : QStringLiteral("0,0")});
     }
     return account;

@@ -14,6 +14,32 @@ Extended Mark(const FiveNumbers &box, int i)
     return values[i];
 }
 
+// A box's numbers as they are said, in the order of Spoken(): its five marks,
+// then, with the fences, the whiskers' ends and each datum beyond them.
+QVector<Extended> SpokenValues(const FiveNumbers &box)
+{
+    QVector<Extended> values;
+    for (int i = 0; i < 5; ++i)
+        values << Mark(box, i);
+    if (box.fenced) {
+        values << box.fences.lowWhisker << box.fences.highWhisker;
+        for (const Tally &t : box.fences.below + box.fences.above)
+            values << t.value;
+    }
+    return values;
+}
+
+// Rounded for speech, unless two different numbers of the box would then
+// sound alike (Q1 12,35 and the median 12,4).
+QStringList Spoken(const FiveNumbers &box)
+{
+    const QVector<Extended> values = SpokenValues(box);
+    QStringList written;
+    for (const Extended value : values)
+        written << FloatToStr(value);
+    return SpokenApart(values, written);
+}
+
 } // namespace
 
 ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<AccountedBox> &drawn, Extended low,
@@ -23,16 +49,14 @@ ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<Acc
     QStringList titles, summaries;
     for (const FiveNumbers &box : boxes) {
         titles << box.title;
+        const QStringList said = Spoken(box);
         QStringList marks;
         for (int i = 0; i < 5; ++i)
-            marks << MarkNames[i] + QLatin1Char(' ') + SpokenNumber(Mark(box, i));
+            marks << MarkNames[i] + QLatin1Char(' ') + said[i];
         QString summary = marks.join(QStringLiteral(", "));
         if (box.fenced) {
-            QStringList beyond;
-            for (const Tally &t : box.fences.below + box.fences.above)
-                beyond << SpokenNumber(t.value);
-            summary += QStringLiteral("; bigodes de ") + SpokenNumber(box.fences.lowWhisker) + QStringLiteral(" a ")
-                + SpokenNumber(box.fences.highWhisker)
+            const QStringList beyond = said.mid(7);
+            summary += QStringLiteral("; bigodes de ") + said[5] + QStringLiteral(" a ") + said[6]
                 + (beyond.isEmpty() ? QStringLiteral(", sem valores atípicos")
                                     : QStringLiteral(", ") + CountOf(beyond.size(), QStringLiteral("valor atípico"),
                                                                       QStringLiteral("valores atípicos"))
@@ -56,11 +80,12 @@ ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<Acc
     for (int b = 0; b < boxes.size(); ++b) {
         const FiveNumbers &box = boxes[b];
         const AccountedBox &at = drawn.value(b);
+        const QStringList said = Spoken(box);
         QStringList row{box.title};
         for (int i = 0; i < 5; ++i) {
             const Extended value = Mark(box, i);
             const QString spoken = QStringLiteral("Caixa de ") + box.title + QStringLiteral(": ") + MarkNames[i]
-                + QStringLiteral(" = ") + SpokenNumber(value);
+                + QStringLiteral(" = ") + said[i];
             const int x = at.marks[i];
             account.elements.append({spoken, value, PanAt(x, width),
                                      QRect(QPoint(x, at.y - at.half), QPoint(x, at.y + at.half))});
@@ -73,7 +98,7 @@ ChartAccount BoxPlotAccount(const QVector<FiveNumbers> &boxes, const QVector<Acc
                 const Tally &t = beyond[k];
                 const int x = at.beyond.value(k);
                 account.elements.append({QStringLiteral("Caixa de ") + box.title + QStringLiteral(": valor atípico ")
-                                             + SpokenNumber(t.value),
+                                             + said[7 + k],
                                          t.value, PanAt(x, width), QRect(x - 3, at.y - 3, 7, 7)});
             }
         }

@@ -1,4 +1,5 @@
 #include "charts/ChartAccount.h"
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -43,10 +44,18 @@ QString SpokenNumber(Extended value, const QString &written)
 QStringList SpokenApart(const QVector<Extended> &values, const QStringList &written)
 {
     QStringList spoken;
-    for (const Extended value : values)
-        spoken << SpokenNumber(value);
-    QStringList distinct = spoken;
-    return distinct.removeDuplicates() > 0 ? written : spoken;
+    spoken.reserve(values.size());
+    // Equal values may sound alike; two different ones may not.
+    QHash<QString, Extended> heard;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        spoken << SpokenNumber(values[i], written[i]);
+        const auto it = heard.constFind(spoken.last());
+        if (it == heard.constEnd())
+            heard.insert(spoken.last(), values[i]);
+        else if (*it != values[i])
+            return written;
+    }
+    return spoken;
 }
 
 QString SpokenPercent(Extended percent) { return SpokenNumber(percent) + QStringLiteral(" %"); }

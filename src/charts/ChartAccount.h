@@ -37,7 +37,8 @@ struct ChartAccount {
 // part kept, the decimal comma ("11,5", "7,33", "12346", "0,0123", "-2").
 QString SpokenNumber(Extended value);
 // Numbers said in order, as SpokenNumber says them, or all as written
-// (`written`, one each) when rounding for speech would make two of them one.
+// (`written`, the general number text of each) when rounding for speech would
+// make two different ones sound alike (12,35 and 12,4 both "12,4").
 QStringList SpokenApart(const QVector<Extended> &values, const QStringList &written);
 // The same from the value and its general number text, made already.
 QString SpokenNumber(Extended value, const QString &written);

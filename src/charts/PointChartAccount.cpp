@@ -16,12 +16,18 @@ ChartAccount PointChartAccount(const QString &name, const QString &xTitle, const
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
+    // x rounded for speech, unless two different x would then sound alike.
+    QVector<Extended> xs;
+    QStringList written;
+    for (const ChartPoint &p : points)
+        xs << p.x, written << FloatToStr(p.x);
+    const QStringList saidX = SpokenApart(xs, written);
     const auto range = [](const QString &axis, const QString &low, const QString &high) {
         return low == high ? axis + QLatin1Char(' ') + low : axis + QStringLiteral(" de ") + low + QStringLiteral(" a ") + high;
     };
     account.description = name + QStringLiteral(" com x de ") + xTitle + QStringLiteral(" e y de ") + yTitle
         + QStringLiteral(": ") + CountOf(n, QStringLiteral("ponto"), QStringLiteral("pontos")) + QStringLiteral(", ")
-        + range(QStringLiteral("x"), SpokenNumber(minX), SpokenNumber(maxX)) + QStringLiteral(", ")
+        + range(QStringLiteral("x"), saidX[xs.indexOf(minX)], saidX[xs.indexOf(maxX)]) + QStringLiteral(", ")
         + range(QStringLiteral("y"), QString::number(minY), QString::number(maxY)) + QLatin1Char('.');
 
     account.toneLow = minY;
@@ -30,10 +36,10 @@ ChartAccount PointChartAccount(const QString &name, const QString &xTitle, const
     for (int i = 0; i < n; ++i) {
         const ChartPoint &p = points[i];
         const QPoint at = positions.value(i);
-        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + SpokenNumber(p.x)
+        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + saidX[i]
             + QStringLiteral(", y ") + QString::number(p.y);
         account.elements.append({spoken, Extended(p.y), PanAt(at.x(), width), QRect(at - QPoint(3, 3), QSize(7, 7))});
-        account.rows.append({FloatToStr(p.x), QString::number(p.y)});
+        account.rows.append({written[i], QString::number(p.y)});
     }
     return account;
 }

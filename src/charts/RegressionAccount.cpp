@@ -42,16 +42,22 @@ ChartAccount RegressionAccount(const QString &xTitle, const QString &yTitle, con
     if (words.endsWith(QLatin1Char('.')))
         words.chop(1);
     words = words.left(1).toLower() + words.mid(1);
-    const QString centre = QStringLiteral("centro de gravidade em x ") + SpokenNumber(fit.meanX)
-        + QStringLiteral(", y ") + SpokenNumber(fit.meanY);
-    const auto range = [](const QString &axis, Extended low, Extended high) {
-        const QString a = SpokenNumber(low), b = SpokenNumber(high);
+    // Each column and its mean rounded for speech, unless two different
+    // values would then sound alike (10000000,1 and 10000000,2).
+    const auto apart = [](const QVector<Extended> &values, const QStringList &shown, Extended mean) {
+        return SpokenApart(QVector<Extended>(values) << mean, QStringList(shown) << FloatToStr(mean));
+    };
+    const QStringList saidX = apart(xs, shownX, fit.meanX), saidY = apart(ys, shownY, fit.meanY);
+    const auto [xLo, xHi] = std::minmax_element(xs.begin(), xs.end());
+    const QString centre = QStringLiteral("centro de gravidade em x ") + saidX[n] + QStringLiteral(", y ") + saidY[n];
+    const auto range = [](const QString &axis, const QString &a, const QString &b) {
         return a == b ? axis + QLatin1Char(' ') + a : axis + QStringLiteral(" de ") + a + QStringLiteral(" a ") + b;
     };
     account.description = QStringLiteral("Reta de regressão com x de ") + xTitle + QStringLiteral(" e y de ") + yTitle
         + QStringLiteral(": ") + CountOf(n, QStringLiteral("ponto"), QStringLiteral("pontos")) + QStringLiteral(", ")
-        + range(QStringLiteral("x"), fit.minX, fit.maxX) + QStringLiteral(", ")
-        + range(QStringLiteral("y"), *yLo, *yHi) + QStringLiteral("; reta ") + SpokenLineEquation(fit)
+        + range(QStringLiteral("x"), saidX[xLo - xs.begin()], saidX[xHi - xs.begin()]) + QStringLiteral(", ")
+        + range(QStringLiteral("y"), saidY[yLo - ys.begin()], saidY[yHi - ys.begin()]) + QStringLiteral("; reta ")
+        + SpokenLineEquation(fit)
         + QStringLiteral(", r = ") + SpokenNumber(fit.r) + QStringLiteral(", ") + words + QStringLiteral("; ")
         + centre + QLatin1Char('.');
 
@@ -62,7 +68,7 @@ ChartAccount RegressionAccount(const QString &xTitle, const QString &yTitle, con
         const int row = order[i];
         const QPoint at = axes.pixel(xs[row], ys[row]);
         const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n)
-            + SpokenNumber(xs[row], shownX[row]) + QStringLiteral(", y ") + SpokenNumber(ys[row], shownY[row]);
+            + saidX[row] + QStringLiteral(", y ") + saidY[row];
         account.elements.append({spoken, ys[row], PanAt(at.x(), width), QRect(at - QPoint(3, 3), QSize(7, 7))});
         account.rows.append({shownX[row], shownY[row]});
     }

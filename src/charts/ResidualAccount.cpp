@@ -18,11 +18,18 @@ ChartAccount ResidualAccount(const QString &xTitle, const QString &yTitle, const
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return r.x[a] < r.x[b]; });
 
+    // Rounded for speech, unless two different values of a column would then
+    // sound alike (10000000,1 and 10000000,2).
+    const QStringList saidX = SpokenApart(r.x, r.shownX), saidY = SpokenApart(r.y, r.shownY),
+                      saidResidual = SpokenApart(r.residual, r.shownResidual);
+    const auto at = [](const QVector<Extended> &values, const QStringList &said, Extended value) {
+        return said.value(values.indexOf(value));
+    };
     account.description = QStringLiteral("Resíduos da reta de regressão de ") + yTitle + QStringLiteral(" face a ")
         + xTitle + QStringLiteral(": ") + CountOf(n, QStringLiteral("ponto"), QStringLiteral("pontos"))
-        + QStringLiteral(", x de ") + SpokenNumber(fit.minX) + QStringLiteral(" a ") + SpokenNumber(fit.maxX)
-        + QStringLiteral(", resíduos de ") + SpokenNumber(r.smallest) + QStringLiteral(" a ")
-        + SpokenNumber(r.largest) + QStringLiteral("; reta ") + SpokenLineEquation(fit)
+        + QStringLiteral(", x de ") + at(r.x, saidX, fit.minX) + QStringLiteral(" a ") + at(r.x, saidX, fit.maxX)
+        + QStringLiteral(", resíduos de ") + at(r.residual, saidResidual, r.smallest) + QStringLiteral(" a ")
+        + at(r.residual, saidResidual, r.largest) + QStringLiteral("; reta ") + SpokenLineEquation(fit)
         + QStringLiteral("; soma dos quadrados dos resíduos ") + SpokenNumber(r.squares) + QLatin1Char('.');
     // Zero sounds in the middle of the pitches when the residuals lie both sides.
     account.toneLow = std::min<Extended>(0, r.smallest);
@@ -32,9 +39,8 @@ ChartAccount ResidualAccount(const QString &xTitle, const QString &yTitle, const
         const int row = order[i];
         const QPoint at = axes.pixel(r.x[row], r.residual[row]);
         // ŷ is in the table: each point says what its place shows.
-        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + SpokenNumber(r.x[row], r.shownX[row])
-            + QStringLiteral(", y ") + SpokenNumber(r.y[row], r.shownY[row]) + QStringLiteral(", resíduo ")
-            + SpokenNumber(r.residual[row], r.shownResidual[row]);
+        const QString spoken = QStringLiteral("Ponto %1 de %2: x ").arg(i + 1).arg(n) + saidX[row]
+            + QStringLiteral(", y ") + saidY[row] + QStringLiteral(", resíduo ") + saidResidual[row];
         account.elements.append({spoken, r.residual[row], PanAt(at.x(), width), QRect(at - QPoint(3, 3), QSize(7, 7))});
         account.rows.append({r.shownX[row], r.shownY[row], r.shownFitted[row], r.shownResidual[row]});
     }

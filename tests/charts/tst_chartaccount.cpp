@@ -8,6 +8,7 @@
 #include "charts/LineChart.h"
 #include "charts/PieChart.h"
 #include "charts/RegressionPlot.h"
+#include "charts/ResidualPlot.h"
 #include "charts/ScatterPlot.h"
 
 #include <QtTest>
@@ -38,6 +39,8 @@ ChartResult Draw(const QString &kind, const DataTable &table, const ColumnTicks 
         return ScatterPlot(table, ticks, 1, Size, beeper, panel);
     if (kind == QLatin1String("regression"))
         return RegressionPlot(table, ticks, 0, Size, beeper, panel).chart;
+    if (kind == QLatin1String("residuals"))
+        return ResidualPlot(table, ticks, Size, beeper, panel).chart;
     if (kind == QLatin1String("box plot"))
         return DrawBoxPlot(table, ticks, QuartileRule::Halves, Size, beeper, panel);
     if (kind == QLatin1String("pie"))
@@ -286,6 +289,76 @@ private slots:
         const ChartResult chart = Draw("bar", table, {true, false, false});
         QVERIFY(!chart.drawn());
         QVERIFY(chart.account.isEmpty());
+    }
+
+    // Different values that rounding for speech would make sound alike are
+    // said as written, in every chart that says its data; equal values alone
+    // do not stop the rounding.
+    void closeValuesApart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("column1");
+        QTest::addColumn<QStringList>("column2");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::newRow("bar chart of marks")
+            << "bar" << QStringList{"12,35", "12,4", "12,45", "12,4", "13"} << QStringList{}
+            << "Gráfico de barras de Coluna 1: 5 valores em 4 barras, de 12,35 a 13; a barra mais alta é 12,4, com 2 "
+               "valores."
+            << QStringList{"Barra 1 de 4: 12,35, frequência 1, 20 %", "Barra 2 de 4: 12,4, frequência 2, 40 %",
+                           "Barra 3 de 4: 12,45, frequência 1, 20 %", "Barra 4 de 4: 13, frequência 1, 20 %"};
+        QTest::newRow("bar chart near 10 million")
+            << "bar" << QStringList{"10000000,1", "10000000,2"} << QStringList{}
+            << "Gráfico de barras de Coluna 1: 2 valores em 2 barras, de 10000000,1 a 10000000,2; todas as barras "
+               "têm 1 valor."
+            << QStringList{"Barra 1 de 2: 10000000,1, frequência 1, 50 %", "Barra 2 de 2: 10000000,2, frequência 1, 50 %"};
+        QTest::newRow("bar chart, equal values still rounded")
+            << "bar" << QStringList{"1,2345", "1,2345", "2"} << QStringList{}
+            << "Gráfico de barras de Coluna 1: 3 valores em 2 barras, de 1,23 a 2; a barra mais alta é 1,23, com 2 "
+               "valores."
+            << QStringList{"Barra 1 de 2: 1,23, frequência 2, 66,7 %", "Barra 2 de 2: 2, frequência 1, 33,3 %"};
+        QTest::newRow("box plot of close marks")
+            << "box plot" << QStringList{"12,3", "12,35", "12,4", "12,45", "12,5"} << QStringList{}
+            << "Diagrama de extremos e quartis de Coluna 1: mínimo 12,3, Q1 12,325, mediana 12,4, Q3 12,475, máximo "
+               "12,5."
+            << QStringList{"Caixa de Coluna 1: mínimo = 12,3", "Caixa de Coluna 1: Q1 = 12,325",
+                           "Caixa de Coluna 1: mediana = 12,4", "Caixa de Coluna 1: Q3 = 12,475",
+                           "Caixa de Coluna 1: máximo = 12,5"};
+        QTest::newRow("regression near 10 million")
+            << "regression" << QStringList{"10000000", "10000000,5", "10000001"}
+            << QStringList{"10000000,1", "10000000,2", "10000000,3"}
+            << "Reta de regressão com x de Coluna 1 e y de Coluna 2: 3 pontos, x de 10000000 a 10000001, y de "
+               "10000000,1 a 10000000,3; reta y = 0,2 x + 8000000, r = 1, correlação linear positiva perfeita; "
+               "centro de gravidade em x 10000000,5, y 10000000,2."
+            << QStringList{"Ponto 1 de 3: x 10000000, y 10000000,1", "Ponto 2 de 3: x 10000000,5, y 10000000,2",
+                           "Ponto 3 de 3: x 10000001, y 10000000,3", "Reta de regressão: y = 0,2 x + 8000000, r = 1",
+                           "Centro de gravidade em x 10000000,5, y 10000000,2"};
+        QTest::newRow("residuals near 10 million")
+            << "residuals" << QStringList{"10000000", "10000000,5", "10000001"}
+            << QStringList{"10000000,1", "10000000,3", "10000000,3"}
+            << "Resíduos da reta de regressão de Coluna 2 face a Coluna 1: 3 pontos, x de 10000000 a 10000001, "
+               "resíduos de -0,0333 a 0,0667; reta y = 0,2 x + 8000000; soma dos quadrados dos resíduos 0,00667."
+            << QStringList{"Ponto 1 de 3: x 10000000, y 10000000,1, resíduo -0,0333",
+                           "Ponto 2 de 3: x 10000000,5, y 10000000,3, resíduo 0,0667",
+                           "Ponto 3 de 3: x 10000001, y 10000000,3, resíduo -0,0333",
+                           "Linha do zero: a reta de regressão"};
+        QTest::newRow("scatter plot of close x")
+            << "scatter" << QStringList{"12,35", "12,4"} << QStringList{"1", "2"}
+            << "Nuvem de pontos com x de Coluna 1 e y de Coluna 2: 2 pontos, x de 12,35 a 12,4, y de 1 a 2."
+            << QStringList{"Ponto 1 de 2: x 12,35, y 1", "Ponto 2 de 2: x 12,4, y 2"};
+    }
+    void closeValuesApart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, column1);
+        QFETCH(QStringList, column2);
+        QFETCH(QString, description);
+        QFETCH(QStringList, sentences);
+        Table table(column1, column2);
+        const ChartResult chart = Draw(kind, table, {true, !column2.isEmpty(), false});
+        QVERIFY(chart.drawn());
+        QCOMPARE(chart.account.description, description);
+        QCOMPARE(Sentences(chart.account), sentences);
     }
 
     // Class limits that rounding would make one are said in full.
