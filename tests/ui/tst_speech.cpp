@@ -4,7 +4,9 @@
 // accessibility events it sends.
 #include "KeyTyping.h"
 #include "WindowFixture.h"
+#include "ui/dialogs/desvpadr.h"
 #include "ui/dialogs/duaslistas.h"
+#include "ui/dialogs/escolha.h"
 #include "ui/platform/Announcer.h"
 #include "ui/widgets/Visor.h"
 #include <QAccessible>
@@ -40,6 +42,8 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         // The dialogs outlive the windows, as the program's do.
         TwoLists = new TTwoLists;
+        Escolher = new TEscolher;
+        Desvio = new TDesvio;
     }
     void init()
     {
@@ -236,6 +240,13 @@ private slots:
             modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn2"))->click();
         });
         w.Mdia1->trigger();
+        QCOMPARE(inDialog, QStringLiteral("Coluna 1: Notas"));
+        WhenModal([&inDialog](QWidget *modal) {
+            inDialog = QAccessible::queryAccessibleInterface(modal->findChild<QWidget *>(QStringLiteral("RadioButton1")))
+                           ->text(QAccessible::Name);
+            modal->findChild<QAbstractButton *>(QStringLiteral("BitBtn2"))->click();
+        });
+        w.Ordenarcolunas1->trigger();
         QCOMPARE(inDialog, QStringLiteral("Coluna 1: Notas"));
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

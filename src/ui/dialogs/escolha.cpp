@@ -33,6 +33,10 @@ TEscolher::TEscolher(QWidget *parent) : QDialog(parent)
     RadioButton1 = radio("RadioButton1", "Coluna 1", 30, 25, 71);
     RadioButton2 = radio("RadioButton2", "Coluna 2", 30, 55, 67);
     RadioButton3 = radio("RadioButton3", "Coluna 3", 30, 87, 69);
+    // A screen reader names each by its column's title, once it has one.
+    numivo::NameByColumnTitle(RadioButton1, 1);
+    numivo::NameByColumnTitle(RadioButton2, 2);
+    numivo::NameByColumnTitle(RadioButton3, 3);
     RadioButton1->setChecked(true);
 
     setTabOrder(BitBtn1, BitBtn2);

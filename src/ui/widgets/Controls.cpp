@@ -230,7 +230,7 @@ namespace {
 // Each time its dialog shows it, the box is named by its column's title.
 class TitledName : public QObject {
 public:
-    TitledName(QCheckBox *box, int column) : QObject(box), m_column(column) { box->installEventFilter(this); }
+    TitledName(QWidget *box, int column) : QObject(box), m_column(column) { box->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -251,9 +251,11 @@ QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const Q
     auto *box = new QCheckBox(QStringLiteral("Coluna %1").arg(column), parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(place);
-    new TitledName(box, column);
+    NameByColumnTitle(box, column);
     return box;
 }
+
+void NameByColumnTitle(QWidget *control, int column) { new TitledName(control, column); }
 
 void SayNothingTicked(QWidget *dialog)
 {

@@ -122,6 +122,8 @@ namespace numivo {
 // A "Coluna n" check box of a column selection dialog, named and placed; a
 // screen reader hears it named by its column's title.
 QCheckBox *ColumnCheckBox(QWidget *parent, const char *name, int column, const QRect &place);
+// The same naming for any control that stands for a column.
+void NameByColumnTitle(QWidget *control, int column);
 // A column dialog accepted with no column ticked stays open: a beep, and a
 // screen reader says why.
 void SayNothingTicked(QWidget *dialog);
