@@ -35,7 +35,14 @@ QString CellProblem(const QString &cell, CellsRead cells)
         static const QRegularExpression thousands(QStringLiteral("^[+-]?\\d{1,3}\\.\\d{3}$"));
         QString withComma = cell.trimmed();
         withComma.replace(u'.', u',');
-        if (withComma.count(u',') == 1 && !thousands.match(cell.trimmed()).hasMatch() && TryStrToFloat(withComma, value))
+        const qsizetype comma = withComma.indexOf(u',');
+        // A digit after the point, or there is no decimal to advise on ("5.").
+        const bool decimals = comma >= 0 && comma + 1 < withComma.size() && withComma.at(comma + 1).isDigit();
+        // The 0 a calculator leaves out: ".5" is written 0,5.
+        if (decimals && (comma == 0 || (comma == 1 && (withComma.at(0) == u'-' || withComma.at(0) == u'+'))))
+            withComma.insert(comma, u'0');
+        if (decimals && withComma.count(u',') == 1 && !thousands.match(cell.trimmed()).hasMatch()
+            && TryStrToFloat(withComma, value))
             return QStringLiteral("escreva %1, não %2.").arg(withComma, cell.trimmed());
         return Quoted(cell) + QStringLiteral(" não é um número.");
     }

@@ -31,6 +31,14 @@ private slots:
                                        << "'Coluna 1', linha 1: 'Muito satis…' não é um número.";
         QTest::newRow("decimal point") << Columns{{"1", "2.75"}} << numbers << numbers
                                        << "'Coluna 1', linha 2: escreva 2,75, não 2.75.";
+        // A point first, as a calculator shows it: the advice gives the 0 too.
+        QTest::newRow("point first") << Columns{{".5"}} << numbers << numbers
+                                     << "'Coluna 1', linha 1: escreva 0,5, não .5.";
+        QTest::newRow("negative, point first") << Columns{{"-.25"}} << numbers << numbers
+                                               << "'Coluna 1', linha 1: escreva -0,25, não -.25.";
+        // A point last is no decimal to advise on ("escreva 5,, não 5..").
+        QTest::newRow("point last") << Columns{{"5."}} << numbers << numbers
+                                    << "'Coluna 1', linha 1: '5.' não é um número.";
         // 1.000 may mean a thousand: no advice that would make it 1.
         QTest::newRow("thousands point") << Columns{{"1.000"}} << numbers << numbers
                                          << "'Coluna 1', linha 1: '1.000' não é um número.";
