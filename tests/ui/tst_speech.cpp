@@ -325,6 +325,26 @@ private slots:
         const QString cleared = heard().join(u' ');
         QVERIFY2(cleared.contains(QStringLiteral("Coluna 1 apagada.")), qPrintable(cleared));
     }
+
+    // The Visor is a read-only text that is not editable (so a screen reader
+    // does not say each new value again), its line the whole value.
+    void visorAsAText()
+    {
+        type("19.5");
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(f.window->Visor);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Visor"));
+        QVERIFY(face->state().readOnly);
+        QVERIFY(!face->state().editable);
+        QVERIFY(face->state().focused);
+        QAccessibleTextInterface *text = face->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 4);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("19,5"));
+        QCOMPARE(text->textAtOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(SpeechTest)
