@@ -69,6 +69,8 @@ void TClasses::offer(const numivo::HistogramClassRule &rule)
     RadioButton1->setEnabled(histogram);
     Label1->setText(histogram ? QStringLiteral("amplitude %1 a partir de %2").arg(rule.width, rule.first)
                               : QStringLiteral("valores demasiado grandes"));
+    // The label beside the choice is tied to nothing a screen reader follows.
+    RadioButton1->setAccessibleDescription(Label1->text());
     if (same && histogram)
         return;
     RadioButton1->setChecked(histogram);

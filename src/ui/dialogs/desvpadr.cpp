@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QPushButton>
 
 TDesvio *Desvio = nullptr;
@@ -72,6 +73,12 @@ void TDesvio::reject() { done(numivo::Selection::Closed); }
 
 // The kind buttons are the dialog's accept buttons: Enter on one of them
 // chooses it, as Enter accepts "Seleccione". Tool buttons take Space only.
+void TDesvio::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CheckBox1->setFocus();
+}
+
 void TDesvio::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

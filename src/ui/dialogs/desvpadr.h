@@ -37,6 +37,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Each showing starts on the first column's box, whatever was focused
+    // when it closed: the ticks stay, the keys start from the top.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ChooseKind(int kind);

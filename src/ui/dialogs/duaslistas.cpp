@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QPushButton>
 
 TTwoLists *TwoLists = nullptr;
@@ -56,6 +57,12 @@ void TTwoLists::BitBtn2Click() { done(numivo::Selection::Cancelled); }
 
 // Closed by the window system rather than by one of the buttons.
 void TTwoLists::reject() { done(numivo::Selection::Closed); }
+
+void TTwoLists::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CheckBox1->setFocus();
+}
 
 void TTwoLists::keyPressEvent(QKeyEvent *event)
 {

@@ -122,10 +122,11 @@ private slots:
         fill(1, TenValues);
         QString label;
         bool histogramChecked = false;
-        QString first, width;
+        QString first, width, described;
         Answer({1}, [&] {
             histogramChecked = Classes->RadioButton1->isChecked();
             label = Classes->Label1->text();
+            described = Classes->RadioButton1->accessibleDescription();
             first = Classes->Edit1->text();
             width = Classes->Edit2->text();
             QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
@@ -133,6 +134,9 @@ private slots:
         form->Tabeladeclasses1->trigger();
         QVERIFY(histogramChecked);
         QCOMPARE(label, QStringLiteral("amplitude 2,6 a partir de 2"));
+        // What the label under it says is the choice's own description, for a
+        // screen reader focused on it.
+        QCOMPARE(described, label);
         QCOMPARE(first, QStringLiteral("2"));
         QCOMPARE(width, QStringLiteral("2,6"));
         QVERIFY2(panel().contains(QStringLiteral("Classes do histograma (k = 4, h = 2,6).\n"

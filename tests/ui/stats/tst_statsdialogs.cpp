@@ -131,6 +131,35 @@ private slots:
         QVERIFY(dialog.CheckBox3->isChecked());
     }
 
+    // Each showing starts on the first column's box, wherever the focus was
+    // left: Space then ticks "Coluna 1" rather than pressing a button.
+    void columnDialogsStartOnTheFirstBox()
+    {
+        TTwoLists twoLists;
+        QCOMPARE(execWith(&twoLists, [&] {
+                     QCOMPARE(QApplication::focusWidget(), twoLists.CheckBox1);
+                     twoLists.BitBtn2->setFocus();
+                     QTest::keyClick(twoLists.BitBtn2, Qt::Key_Space);
+                 }),
+                 int(numivo::Selection::Cancelled));
+        QCOMPARE(execWith(&twoLists, [&] {
+                     QTRY_COMPARE(QApplication::focusWidget(), twoLists.CheckBox1);
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                 }),
+                 100);
+        TDesvio desvio;
+        QCOMPARE(execWith(&desvio, [&] {
+                     desvio.SpeedButton2->setFocus();
+                     desvio.close();
+                 }),
+                 2);
+        execWith(&desvio, [&] {
+            QTRY_COMPARE(QApplication::focusWidget(), desvio.CheckBox1);
+            desvio.close();
+        });
+    }
+
     void desvioLayout()
     {
         TDesvio dialog;
