@@ -9,12 +9,9 @@ bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, 
                               GroupingData &data, StatResult &ending)
 {
     // The refusals of the neighbouring commands, in their words.
-    Distribution distribution;
-    if (!ReadSelectedDistribution(table, code, false, beeper, panel, distribution, ending))
-        return false;
     int values = 0, frequencies = 0;
-    SelectedColumns(code, values, frequencies);
-    return ReadGroupingData(table, values, frequencies, beeper, panel, data);
+    return SelectedColumnsUsable(code, beeper, panel, values, frequencies, ending)
+        && ReadGroupingData(table, values, frequencies, beeper, panel, data);
 }
 
 QStringList GroupedColumnLines(const GroupedTable &table)

@@ -108,20 +108,24 @@ bool SelectedColumns(int code, int &values, int &frequencies)
     }
 }
 
-bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
-                              InfoPanel &panel, Distribution &distribution, StatResult &ending)
+bool SelectedColumnsUsable(int code, Beeper &beeper, InfoPanel &panel, int &values, int &frequencies,
+                           StatResult &ending)
 {
     ending = {};
-    int values = 0, frequencies = 0;
     if (code == Selection::AllThree) {
         Refuse(beeper, panel, QStringLiteral("Selecione no máximo duas colunas."));
         ending.scrollPanel = true;
-        return false;
     }
-    if (!SelectedColumns(code, values, frequencies))
-        return false; // cancelled or closed
+    return SelectedColumns(code, values, frequencies); // false too when cancelled or closed
+}
+
+bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,
+                              InfoPanel &panel, Distribution &distribution, StatResult &ending)
+{
+    int values = 0, frequencies = 0;
     // Columns of different lengths: the first row where one has no value is told.
-    return ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
+    return SelectedColumnsUsable(code, beeper, panel, values, frequencies, ending)
+        && ReadDistribution(table, values, frequencies, categoriesAllowed, beeper, panel, distribution);
 }
 
 Distribution DistancesFromFirstRow(const Distribution &distribution)

@@ -45,7 +45,13 @@ bool ReadDistribution(const DataTable &table, int values, int frequencies, bool 
 // a closed dialog.
 bool SelectedColumns(int code, int &values, int &frequencies);
 
-// The same from the code of "Seleccione": one column, or values and
+// SelectedColumns, three columns refused with a beep and one line (`ending`
+// then scrolls the panel); false for them and, saying nothing, for a
+// cancelled or closed dialog.
+bool SelectedColumnsUsable(int code, Beeper &beeper, InfoPanel &panel, int &values, int &frequencies,
+                           StatResult &ending);
+
+// ReadDistribution from the code of "Seleccione": one column, or values and
 // frequencies for two; three are refused in one line (the panel is then
 // scrolled: `ending`), a cancelled or closed dialog does nothing.
 bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesAllowed, Beeper &beeper,

@@ -127,15 +127,11 @@ bool BuildStemAndLeaf(const QVector<DecimalParts> &left, const QVector<DecimalPa
 
 StatResult StemAndLeafCommand(const DataTable &table, int code, Beeper &beeper, InfoPanel &panel)
 {
-    const StatResult shown{StatResult::Show::Nothing, 0, true};
-    if (code == Selection::AllThree) {
-        beeper.beep();
-        panel.appendLine(QStringLiteral("Selecione no máximo duas colunas."));
-        return shown;
-    }
     int first = 0, second = 0;
-    if (!SelectedColumns(code, first, second))
-        return {}; // cancelled or closed
+    StatResult ending;
+    if (!SelectedColumnsUsable(code, beeper, panel, first, second, ending))
+        return ending;
+    const StatResult shown{StatResult::Show::Nothing, 0, true};
     // Each column on its own, as they may differ in length; the first
     // problem is the one refusal told.
     QVector<DecimalParts> sides[2];
