@@ -142,6 +142,14 @@ Distribution DistancesFromFirstRow(const Distribution &distribution)
     return shifted;
 }
 
+Extended WeightedSum(const Distribution &distribution)
+{
+    Extended sum = 0;
+    for (const Tally &row : distribution.rows)
+        sum = Add(sum, Mul(row.value, Extended(row.count)));
+    return sum;
+}
+
 Extended OrderedValue(const Distribution &distribution, qint64 i)
 {
     for (const Tally &row : distribution.rows) {

@@ -63,6 +63,9 @@ bool ReadSelectedDistribution(const DataTable &table, int code, bool categoriesA
 // deviations found from them keep every digit.
 Distribution DistancesFromFirstRow(const Distribution &distribution);
 
+// Σ xi·ni, added row by row.
+Extended WeightedSum(const Distribution &distribution);
+
 // x(i) of the ordered list of all n data, i from 1 to n.
 Extended OrderedValue(const Distribution &distribution, qint64 i);
 

@@ -23,15 +23,10 @@ QStringList MeanWorkingLines(const Distribution &distribution)
 {
     const bool table = distribution.columns.size() > 1;
     const qint64 n = distribution.total;
-    Extended sum = 0;
-    for (const Tally &row : distribution.rows)
-        sum = Add(sum, Mul(row.value, Extended(row.count)));
+    const Extended sum = WeightedSum(distribution);
     const Extended mean = Div(sum, Extended(n));
     const Distribution shifted = DistancesFromFirstRow(distribution);
-    Extended shiftedSum = 0;
-    for (const Tally &row : shifted.rows)
-        shiftedSum = Add(shiftedSum, Mul(row.value, Extended(row.count)));
-    const Extended shiftedMean = Div(shiftedSum, Extended(n));
+    const Extended shiftedMean = Div(WeightedSum(shifted), Extended(n));
 
     QStringList lines{QStringLiteral("Cálculos: média e desvio padrão")};
     if (table)

@@ -26,17 +26,11 @@ QStringList SummaryLines(const Distribution &distribution, QuartileRule rule, bo
     const Extended min = OrderedValue(distribution, 1), max = OrderedValue(distribution, n);
     const QuartileValues q = QuartilesOf(distribution, rule);
 
-    Extended sum = 0;
-    for (const Tally &row : distribution.rows)
-        sum = Add(sum, Mul(row.value, Extended(row.count)));
-    const Extended mean = Div(sum, Extended(n));
+    const Extended mean = Div(WeightedSum(distribution), Extended(n));
     // Spreads from the distances, so that no digit is lost in a difference.
     const Distribution shifted = DistancesFromFirstRow(distribution);
     const QuartileValues spread = QuartilesOf(shifted, rule);
-    Extended shiftedSum = 0;
-    for (const Tally &row : shifted.rows)
-        shiftedSum = Add(shiftedSum, Mul(row.value, Extended(row.count)));
-    const Extended shiftedMean = Div(shiftedSum, Extended(n));
+    const Extended shiftedMean = Div(WeightedSum(shifted), Extended(n));
     Extended squares = 0;
     for (const Tally &row : shifted.rows) {
         const Extended d = Sub(row.value, shiftedMean);
