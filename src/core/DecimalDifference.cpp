@@ -79,18 +79,21 @@ bool ReadDecimalParts(const QString &text, DecimalParts &d)
     return true;
 }
 
-namespace {
-
-// The significand scaled by 10^shift, when it fits.
-bool Scaled(const Decimal &d, long long shift, Wide &value)
+bool ScaledMagnitude(const DecimalParts &d, long long exponent, int maxDigits, unsigned __int128 &magnitude)
 {
-    if (d.digits + shift > MaxDigits)
+    magnitude = 0;
+    if (d.digits == 0)
+        return true;
+    const long long shift = d.exponent - exponent;
+    if (shift < 0 || d.digits + shift > maxDigits)
         return false;
-    value = d.significand;
+    magnitude = d.significand;
     for (long long k = 0; k < shift; ++k)
-        value *= 10;
+        magnitude *= 10;
     return true;
 }
+
+namespace {
 
 QString WideText(Wide value)
 {
@@ -129,7 +132,7 @@ bool DecimalDifference(const QString &a, const QString &b, Extended &difference)
         db.exponent = da.exponent;
     const long long common = std::min(da.exponent, db.exponent);
     Wide ma = 0, mb = 0;
-    if (!Scaled(da, da.exponent - common, ma) || !Scaled(db, db.exponent - common, mb))
+    if (!ScaledMagnitude(da, common, MaxDigits, ma) || !ScaledMagnitude(db, common, MaxDigits, mb))
         return false;
     // a − b = sa·ma − sb·mb, as a sign and a magnitude.
     bool negative;

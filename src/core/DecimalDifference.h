@@ -20,6 +20,10 @@ struct DecimalParts {
 // more than 38 significant digits.
 bool ReadDecimalParts(const QString &text, DecimalParts &parts);
 
+// |d| as a whole number of units of 10^exponent (an exponent at most d's
+// own), when it has at most `maxDigits` digits: 12,5 at -2 is 1250.
+bool ScaledMagnitude(const DecimalParts &d, long long exponent, int maxDigits, unsigned __int128 &magnitude);
+
 // a − b for two texts of the decimal-comma form, correctly rounded. False when
 // either text is not of that form, or when the digits of the two, lined up,
 // need more than 38 decimal places: the caller then subtracts the converted

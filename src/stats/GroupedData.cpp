@@ -26,17 +26,10 @@ const QStringList TooManyDigitsLines{QStringLiteral("Os valores têm demasiados 
 // The decimal's value × 10^-exponent, when it stays below 10^24.
 bool ScaledAt(const DecimalParts &d, int exponent, Whole &scaled)
 {
-    scaled = 0;
-    if (d.digits == 0)
-        return true;
-    const long long shift = d.exponent - exponent;
-    if (shift < 0 || d.digits + shift > MaxScaledDigits)
-        return false;
-    Whole value = Whole(d.significand);
-    for (long long s = 0; s < shift; ++s)
-        value *= 10;
-    scaled = d.negative ? -value : value;
-    return true;
+    unsigned __int128 magnitude = 0;
+    const bool fits = ScaledMagnitude(d, exponent, MaxScaledDigits, magnitude);
+    scaled = d.negative ? -Whole(magnitude) : Whole(magnitude);
+    return fits;
 }
 
 // The classes [first + i·width; first + (i+1)·width[ with the data counted in.

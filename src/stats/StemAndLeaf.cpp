@@ -58,19 +58,12 @@ bool BuildStemAndLeaf(const QVector<DecimalParts> &left, const QVector<DecimalPa
     const QVector<DecimalParts> *sides[] = {&left, &right};
     for (int s = 0; s < 2; ++s) {
         for (const DecimalParts &d : *sides[s]) {
-            long long units = 0;
-            if (d.digits) {
-                const long long shift = d.exponent - exponent;
-                if (d.digits + shift > MaxUnitsDigits) {
-                    refusal = TooManyDigitsLines;
-                    return false;
-                }
-                units = static_cast<long long>(d.significand);
-                for (long long k = 0; k < shift; ++k)
-                    units *= 10;
-                if (d.negative)
-                    units = -units;
+            unsigned __int128 magnitude = 0;
+            if (!ScaledMagnitude(d, exponent, MaxUnitsDigits, magnitude)) {
+                refusal = TooManyDigitsLines;
+                return false;
             }
+            const long long units = d.negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
             if (s == 0 && (!any || units < smallest))
                 smallest = units;
             any = any || s == 0;

@@ -64,6 +64,35 @@ private slots:
         QVERIFY(!DecimalDifference(a, b, d));
         QCOMPARE(d, 7.0L);
     }
+
+    // A typed number as a whole number of units of a finer place.
+    void scaledMagnitude_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("exponent");
+        QTest::addColumn<int>("maxDigits");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qulonglong>("magnitude");
+        QTest::newRow("hundredths") << "12,5" << -2 << 24 << true << 1250ULL;
+        QTest::newRow("own place") << "-12,5" << -1 << 24 << true << 125ULL;
+        QTest::newRow("zero at any place") << "0,000" << 5 << 1 << true << 0ULL;
+        QTest::newRow("exactly the digits allowed") << "9,99" << -4 << 5 << true << 99900ULL;
+        QTest::newRow("one digit too many") << "9,99" << -5 << 5 << false << 0ULL;
+        QTest::newRow("coarser than its own place") << "0,5" << 0 << 24 << false << 0ULL;
+    }
+    void scaledMagnitude()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, exponent);
+        QFETCH(int, maxDigits);
+        QFETCH(bool, fits);
+        QFETCH(qulonglong, magnitude);
+        DecimalParts parts;
+        QVERIFY(ReadDecimalParts(text, parts));
+        unsigned __int128 scaled = 7;
+        QCOMPARE(ScaledMagnitude(parts, exponent, maxDigits, scaled), fits);
+        QVERIFY(scaled == magnitude);
+    }
 };
 
 QTEST_GUILESS_MAIN(DecimalDifferenceTest)
