@@ -273,7 +273,7 @@ void RecoveryFile::deleteKeptLeftTables()
         if (left->kept)
             kept << left->path;
     for (const QString &path : kept)
-        deleteLeftTable(path);
+        dropLeftTable(path);
 }
 
 bool RecoveryFile::hasOtherFiles() const
@@ -328,7 +328,7 @@ std::optional<LeftTable> RecoveryFile::takeLeftTable(QStringList *setAside)
     return newest;
 }
 
-void RecoveryFile::deleteLeftTable(const QString &path)
+void RecoveryFile::dropLeftTable(const QString &path)
 {
     const auto at = find(path);
     if (at == m_left.end())
@@ -339,8 +339,6 @@ void RecoveryFile::deleteLeftTable(const QString &path)
         QFile::remove(LockPathFor(path));
     m_left.erase(at); // Qt's lock removes its own file
 }
-
-void RecoveryFile::dropLeftTable(const QString &path) { deleteLeftTable(path); }
 
 void RecoveryFile::keepLeftTable(const QString &path)
 {

@@ -90,7 +90,6 @@ private:
     static std::unique_ptr<Held> tryHold(const QString &path);
     std::vector<std::unique_ptr<Held>>::iterator find(const QString &path);
     bool ownLock();
-    void deleteLeftTable(const QString &path);
     void deleteKeptLeftTables();
 
     QString m_folder;
