@@ -368,6 +368,14 @@ void TForm1::CreateControls()
 
 // ---------------------------------------------------------------- error report
 
+QAction *TForm1::AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
 void TForm1::RunGuarded(const std::function<void()> &handler)
 {
     // No handler runs before the start state, even where something (a screen

@@ -64,6 +64,9 @@ public:
 
     // Runs a handler; any error that escapes it goes to the default error report.
     void RunGuarded(const std::function<void()> &handler);
+    // A new item at the end of `menu`, its objectName() `name`, that runs
+    // `handler` through RunGuarded.
+    QAction *AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
 
     quint8 GridHasFocus = 0;
     quint8 GraphicMode = 0;

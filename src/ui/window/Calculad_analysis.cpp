@@ -70,10 +70,7 @@ void TForm1::CreateAnalysisMenu()
     MakeMenuReachable(Anlise1);
 
     auto item = [this](const char *name, const QString &caption, void (TForm1::*handler)()) {
-        QAction *action = Anlise1->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
+        return AddMenuCommand(Anlise1, name, caption, handler);
     };
     Resumoestatstico1 = item("Resumoestatstico1", QStringLiteral("&Resumo estatístico"), &TForm1::Resumoestatstico1Click);
     Tabeladefrequncias1 =

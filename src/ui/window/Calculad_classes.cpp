@@ -20,19 +20,15 @@ void TForm1::CreateClassesItems(QMenu *menu)
     // After the quartile rules, apart from them.
     if (!menu->isEmpty())
         menu->addSeparator()->setObjectName(QStringLiteral("N9"));
-    auto item = [this, menu](const char *name, const QString &caption, void (TForm1::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
-    Tabeladeclasses1 = item("Tabeladeclasses1", QStringLiteral("Tabela de c&lasses"), &TForm1::Tabeladeclasses1Click);
-    Polgonodefrequnciasacumuladas1 = item("Polgonodefrequnciasacumuladas1",
-                                          QStringLiteral("Polígono de frequências &acumuladas"),
-                                          &TForm1::Polgonodefrequnciasacumuladas1Click);
-    Diagramadecauleefolhas1 = item("Diagramadecauleefolhas1", QStringLiteral("Diagrama de caule-e-&folhas"),
-                                   &TForm1::Diagramadecauleefolhas1Click);
-    Diagramadepontos1 = item("Diagramadepontos1", QStringLiteral("Diagrama de po&ntos"), &TForm1::Diagramadepontos1Click);
+    Tabeladeclasses1 =
+        AddMenuCommand(menu, "Tabeladeclasses1", QStringLiteral("Tabela de c&lasses"), &TForm1::Tabeladeclasses1Click);
+    Polgonodefrequnciasacumuladas1 = AddMenuCommand(menu, "Polgonodefrequnciasacumuladas1",
+                                                    QStringLiteral("Polígono de frequências &acumuladas"),
+                                                    &TForm1::Polgonodefrequnciasacumuladas1Click);
+    Diagramadecauleefolhas1 = AddMenuCommand(menu, "Diagramadecauleefolhas1", QStringLiteral("Diagrama de caule-e-&folhas"),
+                                             &TForm1::Diagramadecauleefolhas1Click);
+    Diagramadepontos1 =
+        AddMenuCommand(menu, "Diagramadepontos1", QStringLiteral("Diagrama de po&ntos"), &TForm1::Diagramadepontos1Click);
 }
 
 int TForm1::ChooseClasses(const GroupingData &data)
