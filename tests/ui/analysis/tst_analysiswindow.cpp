@@ -44,11 +44,6 @@ private:
     WindowFixture fixture;
     std::unique_ptr<TForm1> &form = fixture.window;
 
-    void fill(int column, const QStringList &values)
-    {
-        for (int r = 0; r < values.size(); ++r)
-            form->table.setCell(column, r + 1, values[r]);
-    }
     QString panel() const { return form->RichEdit1->toPlainText(); }
     // The panel's line at the top of its view, and the caret's line (from 0).
     int topLine() const { return form->RichEdit1->cursorForPosition(QPoint(2, 2)).blockNumber(); }
@@ -145,7 +140,7 @@ private slots:
         QVERIFY(form->Assinalarvaloresatpicos1->isCheckable());
         QVERIFY(!form->Assinalarvaloresatpicos1->isChecked());
         QCOMPARE(form->Assinalarvaloresatpicos1->objectName(), QStringLiteral("Assinalarvaloresatpicos1"));
-        fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
+        fixture.fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
         ticks(true, false, false);
         form->Diagramadeextremosequartis1->trigger();
         QVERIFY(!panel().contains(QStringLiteral("valores atípicos")));
@@ -157,7 +152,7 @@ private slots:
         form->Grfica1Click();
         emit form->Anlise1->aboutToShow();
         QVERIFY(form->Assinalarvaloresatpicos1->isChecked());
-        fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
+        fixture.fill(1, {"30", "2", "3", "3", "4", "5", "5", "6", "7", "-20"});
         ticks(true, false, false);
         form->Diagramadeextremosequartis1->trigger();
         QVERIFY(panel().contains(QStringLiteral("\nvalores atípicos: -20; 30.\n")));
@@ -174,8 +169,8 @@ private slots:
     void frequencyTableBoxPlot()
     {
         form->Grfica1Click();
-        fill(1, {"1", "2", "3", "20"});
-        fill(2, {"3", "4", "2", "1"});
+        fixture.fill(1, {"1", "2", "3", "20"});
+        fixture.fill(2, {"3", "4", "2", "1"});
         ticks(false, false, true); // the ticks play no part
         QCOMPARE(form->Extremosequartistabeladefrequncias1->text(),
                  QStringLiteral("Extremos e quartis: tabela d&e frequências…"));
@@ -218,7 +213,7 @@ private slots:
         emit form->Anlise1->aboutToShow();
         QVERIFY(form->Quartispercentis1->isChecked());
         // 1, 2, 3, 4, 5: Q1 = x2 = 2 by the percentiles (1,5 by the halves).
-        fill(1, {"5", "4", "3", "2", "1"});
+        fixture.fill(1, {"5", "4", "3", "2", "1"});
         AnswerSelection({1});
         form->Resumoestatstico1->trigger();
         QVERIFY(panel().contains(QStringLiteral("\nQ1: 2\n")));
@@ -238,8 +233,8 @@ private slots:
         QVERIFY(form->Mostrarosclculos1->isCheckable());
         QCOMPARE(form->Mostrarosclculos1->text(), QStringLiteral("Mo&strar os cálculos"));
         QVERIFY(!form->Mostrarosclculos1->isChecked());
-        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
-        fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        fixture.fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        fixture.fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
         AnswerSelection({1});
         form->Resumoestatstico1->trigger();
         QVERIFY(!panel().contains(QStringLiteral("Cálculos:")));
@@ -250,8 +245,8 @@ private slots:
         form->Grfica1Click();
         emit form->Anlise1->aboutToShow();
         QVERIFY(form->Mostrarosclculos1->isChecked());
-        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
-        fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+        fixture.fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        fixture.fill(2, {"1", "2", "3", "4", "5", "6", "7", "8"});
         fillPanel();
         const int start = lineCount();
         AnswerSelection({1});
@@ -275,7 +270,7 @@ private slots:
     void summaryThroughSelection()
     {
         form->Grfica1Click();
-        fill(2, {"2", "4", "4", "4", "5", "5", "7", "9"});
+        fixture.fill(2, {"2", "4", "4", "4", "5", "5", "7", "9"});
         const QString lower = fixture.lower(), upper = fixture.upper();
         AnswerSelection({2});
         form->Resumoestatstico1->trigger();
@@ -293,7 +288,7 @@ private slots:
     void explanationFitsThePanel()
     {
         form->Grfica1Click();
-        fill(1, {"37", "2", "31", "3", "29", "5", "23", "7", "19", "11", "17", "13"});
+        fixture.fill(1, {"37", "2", "31", "3", "29", "5", "23", "7", "19", "11", "17", "13"});
         for (QAction *rule : {form->Quartisregradasmetades1, form->Quartispercentis1}) {
             rule->trigger();
             form->SpeedButton30Click();
@@ -313,7 +308,7 @@ private slots:
     void lookAlikeCategoriesSaid()
     {
         form->Grfica1Click();
-        fill(1, {"Sim", "sim", "SIM", "Não", "Sim"});
+        fixture.fill(1, {"Sim", "sim", "SIM", "Não", "Sim"});
         const QString line = QStringLiteral("'sim', 'Sim' e 'SIM' contam como categorias diferentes.");
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
@@ -330,7 +325,7 @@ private slots:
     void frequencyTableCopiesAsColumns()
     {
         form->Grfica1Click();
-        fill(1, {"Verde", "Azul", "Azul"});
+        fixture.fill(1, {"Verde", "Azul", "Azul"});
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         QVERIFY(panel().contains(QStringLiteral("Azul\t2\t66,7\t2\t66,7\nVerde\t1\t33,3\t3\t100,0")));
@@ -338,12 +333,12 @@ private slots:
         const QFontMetrics metrics(form->RichEdit1->font());
         QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Verde")));
         const qreal narrow = form->RichEdit1->tabStopDistance();
-        fill(1, {"Vermelho escarlate", "Azul", "Azul"});
+        fixture.fill(1, {"Vermelho escarlate", "Azul", "Azul"});
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Vermelho escarlate")));
         // Never narrower again: the tables above stay in line.
-        fill(1, {"a", "b"});
+        fixture.fill(1, {"a", "b"});
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         QVERIFY(form->RichEdit1->tabStopDistance() > narrow);
@@ -357,13 +352,13 @@ private slots:
     void clearedPanelNarrowsTheColumns()
     {
         form->Grfica1Click();
-        fill(1, {"Muito satisfeito com a escola", "Pouco", "Pouco"});
+        fixture.fill(1, {"Muito satisfeito com a escola", "Pouco", "Pouco"});
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         const QFontMetrics metrics(form->RichEdit1->font());
         QVERIFY(form->RichEdit1->tabStopDistance() > metrics.horizontalAdvance(QStringLiteral("Muito satisfeito")));
         form->SpeedButton30Click();
-        fill(1, {"1", "2", "2"});
+        fixture.fill(1, {"1", "2", "2"});
         AnswerSelection({1});
         form->Tabeladefrequncias1->trigger();
         const qreal distance = form->RichEdit1->tabStopDistance();
@@ -376,7 +371,7 @@ private slots:
     void pieTableFitsThePanel()
     {
         form->Grfica1Click();
-        fill(1, {"1", "2", "3", "3"});
+        fixture.fill(1, {"1", "2", "3", "3"});
         ticks(true, false, false);
         form->Grficocircular1->trigger();
         const QFontMetrics metrics(form->RichEdit1->font());
@@ -404,7 +399,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, description);
         form->Grfica1Click();
-        fill(1, {"1", "2", "2", "3"});
+        fixture.fill(1, {"1", "2", "2", "3"});
         ticks(false, false, false);
         tick(form->CheckBox1);
         // A line chart leaves the coordinates toggle on; these charts take it away.
@@ -442,7 +437,7 @@ private slots:
         QFETCH(QList<int>, selection);
         QFETCH(QString, second);
         form->Grfica1Click();
-        fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
+        fixture.fill(1, {"5", "2", "9", "4", "7", "4", "5", "4"});
         ticks(true, false, false);
         fillPanel();
         const int start = lineCount();
@@ -461,8 +456,8 @@ private slots:
     void regressionStartsInView()
     {
         form->Grfica1Click();
-        fill(1, {"1", "2", "3", "4"});
-        fill(2, {"2", "4", "5", "8"});
+        fixture.fill(1, {"1", "2", "3", "4"});
+        fixture.fill(2, {"2", "4", "5", "8"});
         ticks(true, true, false);
         fillPanel();
         const int start = lineCount();
@@ -484,7 +479,7 @@ private slots:
     void refusalInView()
     {
         form->Grfica1Click();
-        fill(1, {"1", "2", "", "4"});
+        fixture.fill(1, {"1", "2", "", "4"});
         fillPanel();
         form->RichEdit1->verticalScrollBar()->setValue(0);
         const int start = lineCount();
@@ -508,7 +503,7 @@ private slots:
     void buttonChartsShowTheEnd()
     {
         form->Grfica1Click();
-        fill(1, {"1", "2", "2", "3", "4", "5", "6", "7"});
+        fixture.fill(1, {"1", "2", "2", "3", "4", "5", "6", "7"});
         ticks(true, false, false);
         fillPanel();
         form->RichEdit1->verticalScrollBar()->setValue(0);
@@ -539,14 +534,14 @@ private slots:
         QFETCH(QStringList, column1);
         QFETCH(QString, line);
         form->Grfica1Click();
-        fill(2, {"1", "2", "2"});
+        fixture.fill(2, {"1", "2", "2"});
         ticks(false, true, false);
         fixture.click(QStringLiteral("SpeedButton31")); // a bar chart of column 2
         const QImage before = form->ChartPicture();
         const QString description = form->Image1->accessibleDescription();
         QVERIFY(!before.isNull());
         const QString lower = fixture.lower(), upper = fixture.upper();
-        fill(1, column1);
+        fixture.fill(1, column1);
         ticks(true, false, false);
         fixture.beeper.count = 0;
         if (command == QLatin1String("Resumoestatstico1") || command == QLatin1String("Tabeladefrequncias1"))

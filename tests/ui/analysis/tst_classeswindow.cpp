@@ -67,11 +67,6 @@ private:
     WindowFixture fixture;
     std::unique_ptr<TForm1> &form = fixture.window;
 
-    void fill(int column, const QStringList &values)
-    {
-        for (int r = 0; r < values.size(); ++r)
-            form->table.setCell(column, r + 1, values[r]);
-    }
     QString panel() const { return form->RichEdit1->toPlainText(); }
     void ticks(bool c1, bool c2, bool c3)
     {
@@ -119,7 +114,7 @@ private slots:
     // The dialog offers the histogram's classes; OK takes them.
     void histogramClassesByDefault()
     {
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         QString label;
         bool histogramChecked = false;
         QString first, width, described;
@@ -155,8 +150,8 @@ private slots:
     // Typing in the boxes chooses the learner's classes; Enter accepts them.
     void typedClasses()
     {
-        fill(1, {"3", "5", "7", "8", "8", "10", "10", "11", "12", "12", "12", "13", "14", "14", "15", "16", "17", "18",
-                 "19", "20"});
+        fixture.fill(1, {"3", "5", "7", "8", "8", "10", "10", "11", "12", "12", "12", "13", "14", "14", "15", "16", "17",
+                         "18", "19", "20"});
         bool chosen = false;
         Answer({1}, [&] {
             TypeInto(Classes->Edit1, QStringLiteral("0"));
@@ -182,7 +177,7 @@ private slots:
         QCOMPARE(first, QStringLiteral("0"));
         QVERIFY(again);
         // Other data: the histogram's classes again.
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         Answer({1}, [&] {
             first = Classes->Edit1->text();
             again = Classes->RadioButton2->isChecked();
@@ -200,7 +195,7 @@ private slots:
             form->infoPanel().appendLine(QStringLiteral("linha antiga %1").arg(i));
         form->ScrollInfoToEnd();
         const int start = lineCount();
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         Answer({1}, [] { QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton); });
         form->Tabeladeclasses1->trigger();
         QVERIFY(lineCount() > start + 8);
@@ -212,7 +207,7 @@ private slots:
     // "Cancelar", Escape: nothing written, no beep.
     void cancelled()
     {
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         Answer({1}, [] { QTest::mouseClick(Classes->BitBtn2, Qt::LeftButton); });
         form->Tabeladeclasses1->trigger();
         Answer({1}, [] { QTest::keyClick(Classes, Qt::Key_Escape); });
@@ -224,7 +219,7 @@ private slots:
     // A width that gives no classes: one beep and its lines; the display stays.
     void refusedWidth()
     {
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         const QString lower = fixture.lower();
         Answer({1}, [] {
             TypeInto(Classes->Edit2, QStringLiteral("0"));
@@ -240,7 +235,7 @@ private slots:
     // dialog in between.
     void ogiveFromTheTicks()
     {
-        fill(1, TenValues);
+        fixture.fill(1, TenValues);
         ticks(true, false, false);
         form->Grficocomcoordenadas1->setEnabled(true);
         form->LastChart = 2;
@@ -269,7 +264,7 @@ private slots:
     // Refused or cancelled: the chart on screen stays.
     void ogiveKeepsThePicture()
     {
-        fill(2, {"1", "2", "2"});
+        fixture.fill(2, {"1", "2", "2"});
         ticks(false, true, false);
         fixture.click(QStringLiteral("SpeedButton31")); // a bar chart of column 2
         const QImage before = form->ChartPicture();
@@ -299,8 +294,8 @@ private slots:
     // the panel's own font.
     void stemAndLeafInThePanel()
     {
-        fill(1, {"-12", "4", "-15", "-3", "11", "102"});
-        fill(3, {"7", "35", "44", "101", "-8"});
+        fixture.fill(1, {"-12", "4", "-15", "-3", "11", "102"});
+        fixture.fill(3, {"7", "35", "44", "101", "-8"});
         Answer({1, 3});
         form->Diagramadecauleefolhas1->trigger();
         QCOMPARE(fixture.beeper.count, 0);
@@ -355,7 +350,7 @@ private slots:
     // leaves the chart on screen.
     void dotPlotFromTheTicks()
     {
-        fill(1, {"1", "2", "2", "3"});
+        fixture.fill(1, {"1", "2", "2", "3"});
         ticks(true, false, false);
         form->Grficocomcoordenadas1->setEnabled(true);
         const int start = form->PanelLineCount();
@@ -371,7 +366,7 @@ private slots:
         QVERIFY(panel().contains(QStringLiteral("\n2\t2\n")));
         form->Copiarogrficoparaoclipboard1Click();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), drawn.size());
-        fill(1, {"100", "1", "1,01"});
+        fixture.fill(1, {"100", "1", "1,01"});
         form->Diagramadepontos1->trigger();
         QCOMPARE(form->ChartPicture(), drawn);
         QCOMPARE(fixture.beeper.count, 2);
@@ -380,7 +375,7 @@ private slots:
     // The columns' refusals come before the classes dialog, which then never shows.
     void refusedColumnAsksNoClasses()
     {
-        fill(1, {"Azul", "Verde"});
+        fixture.fill(1, {"Azul", "Verde"});
         Answer({1});
         form->Tabeladeclasses1->trigger();
         QCOMPARE(panel(), QStringLiteral("'Coluna 1', linha 1: 'Azul' não é um número."));
