@@ -383,6 +383,8 @@ public:
     // A statistic's result on the display, or its message box; a screen
     // reader hears the result after `spokenName` ("Média: 7,5").
     void ShowStatResult(const numivo::StatResult &result, const QString &spokenName = QString());
+    // "Seleccione", made on first use: its selection code.
+    int ChooseColumns();
 
     // ---- one-variable analysis (Calculad_analysis.cpp) ----
     QMenu *Anlise1 = nullptr; // "&Análise", after "Calculadora", graphic mode only

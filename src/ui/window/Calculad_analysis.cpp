@@ -8,7 +8,6 @@
 #include "stats/FrequencyTable.h"
 #include "stats/Summary.h"
 #include "ui/dialogs/ampliar.h"
-#include "ui/dialogs/duaslistas.h"
 #include "ui/widgets/MenuKey.h"
 #include "ui/window/Calculad.h"
 
@@ -159,9 +158,7 @@ void TForm1::Quartispercentis1Click() { ChooseQuartileRule(QuartileRule::Percent
 
 void TForm1::Resumoestatstico1Click()
 {
-    if (!TwoLists)
-        TwoLists = new TTwoLists(this);
-    const int code = TwoLists->exec();
+    const int code = ChooseColumns();
     const int start = PanelLineCount();
     ShowStatResult(SummaryCommand(table, code, QuartileRuleChosen(), beeper(), infoPanel(), ShowWorkingChosen()));
     AlignPanelColumns();
@@ -170,9 +167,7 @@ void TForm1::Resumoestatstico1Click()
 
 void TForm1::Tabeladefrequncias1Click()
 {
-    if (!TwoLists)
-        TwoLists = new TTwoLists(this);
-    const int code = TwoLists->exec();
+    const int code = ChooseColumns();
     const int start = PanelLineCount();
     ShowStatResult(FrequencyTableCommand(table, code, beeper(), infoPanel()));
     AlignColumns(RichEdit1);

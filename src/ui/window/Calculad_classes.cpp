@@ -7,7 +7,6 @@
 #include "stats/ClassTable.h"
 #include "stats/StemAndLeaf.h"
 #include "ui/dialogs/classes.h"
-#include "ui/dialogs/duaslistas.h"
 #include "ui/window/Calculad.h"
 
 #include <QCheckBox>
@@ -41,9 +40,7 @@ int TForm1::ChooseClasses(const GroupingData &data)
 
 void TForm1::Tabeladeclasses1Click()
 {
-    if (!TwoLists)
-        TwoLists = new TTwoLists(this);
-    const int code = TwoLists->exec();
+    const int code = ChooseColumns();
     const int start = PanelLineCount();
     GroupingData data;
     StatResult ending;
@@ -72,9 +69,7 @@ void TForm1::Polgonodefrequnciasacumuladas1Click()
 
 void TForm1::Diagramadecauleefolhas1Click()
 {
-    if (!TwoLists)
-        TwoLists = new TTwoLists(this);
-    const int code = TwoLists->exec();
+    const int code = ChooseColumns();
     const int start = PanelLineCount();
     ShowStatResult(StemAndLeafCommand(table, code, beeper(), infoPanel()));
     ShowResultStart(start);

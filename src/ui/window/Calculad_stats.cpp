@@ -19,14 +19,6 @@ namespace {
 
 bool IsOneColumnOrAll(int code) { return code == 100 || code == 20 || code == 3 || code == Selection::AllThree; }
 
-// "Seleccione", shared by the mean and the median: its selection code.
-int ChooseColumns(TForm1 *window)
-{
-    if (!TwoLists)
-        TwoLists = new TTwoLists(window);
-    return TwoLists->exec();
-}
-
 } // namespace
 
 void TForm1::CreateStatsControls()
@@ -42,6 +34,13 @@ void TForm1::CreateStatsControls()
         connect(entry.first, &QToolButton::clicked, this, [this, click] { RunGuarded([this, click] { (this->*click)(); }); });
     }
     connect(Somadascolunas1, &QAction::triggered, this, [this] { RunGuarded([this] { Somadascolunas1Click(); }); });
+}
+
+int TForm1::ChooseColumns()
+{
+    if (!TwoLists)
+        TwoLists = new TTwoLists(this);
+    return TwoLists->exec();
 }
 
 void TForm1::ShowStatResult(const StatResult &result, const QString &spokenName)
@@ -75,7 +74,7 @@ void TForm1::ShowStatResult(const StatResult &result, const QString &spokenName)
 
 void TForm1::SpeedButton24Click()
 {
-    const int code = ChooseColumns(this);
+    const int code = ChooseColumns();
     if (IsOneColumnOrAll(code))
         ShowStatResult(MeanCommand(table, code, beeper(), infoPanel()), QStringLiteral("Média"));
     else
@@ -84,7 +83,7 @@ void TForm1::SpeedButton24Click()
 
 void TForm1::SpeedButton22Click()
 {
-    const int code = ChooseColumns(this);
+    const int code = ChooseColumns();
     if (IsOneColumnOrAll(code))
         ShowStatResult(MedianCommand(table, code, beeper(), infoPanel()), QStringLiteral("Mediana"));
     else
