@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -275,6 +276,8 @@ public:
 
     // Creates PopupMenu1 and connects the chart controls; called once by the constructor.
     void CreateChartControls();
+    // The ticks of CheckBox1 to CheckBox3 under "Gráficos" (numivo::ColumnTicks).
+    std::array<bool, 3> ChartTicks() const;
     // A chart that passed its checks: its picture and description, then the panel's end.
     void ShowChart(const numivo::ChartResult &chart);
     void Image1MouseUp(Qt::MouseButton button, const QPoint &pos);

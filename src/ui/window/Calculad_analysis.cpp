@@ -181,18 +181,17 @@ void TForm1::AlignPanelColumns() { AlignColumns(RichEdit1); }
 void TForm1::Diagramadeextremosequartis1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
-    ShowChart(DrawBoxPlot(table, ticks, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel(), OutliersChosen()));
+    ShowChart(
+        DrawBoxPlot(table, ChartTicks(), QuartileRuleChosen(), Image1->size(), beeper(), infoPanel(), OutliersChosen()));
     ShowResultStart(start);
 }
 
 void TForm1::Grficocircular1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
-    ShowChart(DrawPieChart(table, ticks, Image1->size(), beeper(), infoPanel()));
+    ShowChart(DrawPieChart(table, ChartTicks(), Image1->size(), beeper(), infoPanel()));
     AlignColumns(RichEdit1);
     ShowResultStart(start);
 }

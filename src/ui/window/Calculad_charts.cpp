@@ -21,16 +21,16 @@ using namespace numivo;
 
 namespace {
 
-ColumnTicks Ticks(const TForm1 &window)
-{
-    return {window.CheckBox1->isChecked(), window.CheckBox2->isChecked(), window.CheckBox3->isChecked()};
-}
-
 // The toggle's caption names the form it offers, the other one than on screen.
 const QString OfferWithCoordinates = QStringLiteral("&Gráfico com coordenadas");
 const QString OfferWithoutCoordinates = QStringLiteral("&Gráfico sem coordenadas");
 
 } // namespace
+
+ColumnTicks TForm1::ChartTicks() const
+{
+    return {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+}
 
 void TForm1::CreateChartControls()
 {
@@ -115,13 +115,13 @@ void TForm1::Copiarogrficoparaoclipboard1Click()
 void TForm1::SpeedButton31Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    ShowChart(DrawBarChart(table, Ticks(*this), Image1->size(), beeper(), infoPanel()));
+    ShowChart(DrawBarChart(table, ChartTicks(), Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::SpeedButton34Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    ShowChart(DrawHistogram(table, Ticks(*this), Image1->size(), beeper(), infoPanel()));
+    ShowChart(DrawHistogram(table, ChartTicks(), Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::SpeedButton32Click() { DrawLineChart(0); }
@@ -132,14 +132,14 @@ void TForm1::DrawLineChart(int WithCoordinates)
 {
     LastChart = 2;
     OfferCoordinates(WithCoordinates);
-    ShowChart(LineChart(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
+    ShowChart(LineChart(table, ChartTicks(), WithCoordinates, Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::DrawScatterPlot(int WithCoordinates)
 {
     LastChart = 1;
     OfferCoordinates(WithCoordinates);
-    ShowChart(ScatterPlot(table, Ticks(*this), WithCoordinates, Image1->size(), beeper(), infoPanel()));
+    ShowChart(ScatterPlot(table, ChartTicks(), WithCoordinates, Image1->size(), beeper(), infoPanel()));
 }
 
 void TForm1::Grficocomcoordenadas1Click()

@@ -56,10 +56,9 @@ void TForm1::Tabeladeclasses1Click()
 void TForm1::Polgonodefrequnciasacumuladas1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
     GroupingData data;
-    if (ReadTickedGroupingData(table, ticks, beeper(), infoPanel(), data)) {
+    if (ReadTickedGroupingData(table, ChartTicks(), beeper(), infoPanel(), data)) {
         const int choice = ChooseClasses(data);
         ShowChart(DrawOgive(data, choice, Classes->first(), Classes->width(), Image1->size(), beeper(), infoPanel()));
     }
@@ -78,9 +77,8 @@ void TForm1::Diagramadecauleefolhas1Click()
 void TForm1::Diagramadepontos1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
     const int start = PanelLineCount();
-    ShowChart(DrawDotPlot(table, ticks, Image1->size(), beeper(), infoPanel()));
+    ShowChart(DrawDotPlot(table, ChartTicks(), Image1->size(), beeper(), infoPanel()));
     AlignPanelColumns();
     ShowResultStart(start);
 }
