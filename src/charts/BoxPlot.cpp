@@ -175,7 +175,7 @@ ChartResult BoxPlotOf(const QVector<Distribution> &read, QuartileRule rule, bool
         panel.appendLine(QStringLiteral("Q3: ") + FloatToStr(box.q3));
         panel.appendLine(QStringLiteral("máximo: ") + FloatToStr(box.max));
         if (box.fenced)
-            for (const QString &line : FenceLines({box.q1, box.median, box.q3}, box.fences))
+            for (const QString &line : FenceLines(box.fences))
                 panel.appendLine(line);
         for (const QString &line : QuartileExplanation(read[i].total, rule))
             panel.appendLine(line);

@@ -167,4 +167,20 @@ Extended Quotient(const BigInteger &a, const BigInteger &b)
     return a.toExtended(shift) / b.toExtended(shift);
 }
 
+Extended DecimalQuotient(const BigInteger &a, const BigInteger &b, long long exponent)
+{
+    const Extended value = Quotient(a, b);
+    const long long magnitude = exponent < 0 ? -exponent : exponent;
+    Extended power = 1, more = 1;
+    if (magnitude <= 27) {
+        for (long long k = 0; k < magnitude; ++k)
+            power *= 10;
+    } else {
+        // In two halves, so neither power leaves the extended range.
+        power = std::pow(10.0L, Extended(magnitude / 2));
+        more = std::pow(10.0L, Extended(magnitude - magnitude / 2));
+    }
+    return exponent < 0 ? value / power / more : value * power * more;
+}
+
 } // namespace numivo

@@ -95,5 +95,9 @@ private:
 // a / b from the two operands each rounded once, and the quotient: within
 // two units of the last place of the exact value. b must not be zero.
 Extended Quotient(const BigInteger &a, const BigInteger &b);
+// a / b × 10^exponent, as Quotient and one more rounding: 10^27 and below
+// are exact in extended precision; larger ones (values such as 1E-3000)
+// within a unit of their last place.
+Extended DecimalQuotient(const BigInteger &a, const BigInteger &b, long long exponent);
 
 } // namespace numivo

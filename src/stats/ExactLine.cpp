@@ -14,24 +14,6 @@ BigInteger Integer(const DecimalParts &parts, long long shift)
     return BigInteger::FromMagnitude(parts.significand, parts.negative) * BigInteger::PowerOfTen(int(shift));
 }
 
-// value × 10^exponent with one more rounding: 10^27 and below are exact in
-// extended precision; larger ones (values such as 1E-3000) within a unit of
-// their last place.
-Extended TimesPowerOfTen(Extended value, long long exponent)
-{
-    const long long magnitude = exponent < 0 ? -exponent : exponent;
-    Extended power = 1, more = 1;
-    if (magnitude <= 27) {
-        for (long long k = 0; k < magnitude; ++k)
-            power *= 10;
-    } else {
-        // In two halves, so neither power leaves the extended range.
-        power = std::pow(10.0L, Extended(magnitude / 2));
-        more = std::pow(10.0L, Extended(magnitude - magnitude / 2));
-    }
-    return exponent < 0 ? value / power / more : value * power * more;
-}
-
 } // namespace
 
 std::optional<ExactLine::Aligned> ExactLine::Align(const QStringList &texts)
@@ -90,7 +72,7 @@ std::optional<ExactLine> ExactLine::Of(const QStringList &xs, const QStringList 
 
 Extended ExactLine::scaled(const BigInteger &numerator, const BigInteger &denominator) const
 {
-    return TimesPowerOfTen(Quotient(numerator, denominator), m_exponentY);
+    return DecimalQuotient(numerator, denominator, m_exponentY);
 }
 
 BigInteger ExactLine::fittedNumerator(const BigInteger &x) const
@@ -138,7 +120,7 @@ void ExactLine::point(int i, Extended &fitted, Extended &residual) const
 Extended ExactLine::squaredResiduals() const
 {
     // Syy − Sxy²/Sxx = 10^(2·exponentY)·(K·L − A²)/(n·K).
-    return TimesPowerOfTen(Quotient(m_k * m_l - m_a * m_a, m_denominator), 2 * m_exponentY);
+    return DecimalQuotient(m_k * m_l - m_a * m_a, m_denominator, 2 * m_exponentY);
 }
 
 } // namespace numivo

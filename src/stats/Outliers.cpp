@@ -23,7 +23,12 @@ int RowOf(const Distribution &d, qint64 i)
 
 // The rows' values as integers on one exponent, when their digits line up
 // within a few dozen places (as typed data do).
-std::optional<QVector<BigInteger>> Aligned(const Distribution &d)
+struct AlignedValues {
+    QVector<BigInteger> values;
+    long long exponent = 0; // value = integer × 10^exponent
+};
+
+std::optional<AlignedValues> Aligned(const Distribution &d)
 {
     constexpr long long MaxDigits = 80;
     QVector<DecimalParts> parts(d.rows.size());
@@ -41,12 +46,13 @@ std::optional<QVector<BigInteger>> Aligned(const Distribution &d)
     }
     if (highest - lowest > MaxDigits)
         return {};
-    QVector<BigInteger> values;
+    AlignedValues aligned;
+    aligned.exponent = lowest;
     for (const DecimalParts &p : parts)
-        values << (p.digits == 0 ? BigInteger()
-                                 : BigInteger::FromMagnitude(p.significand, p.negative)
-                                       * BigInteger::PowerOfTen(int(p.exponent - lowest)));
-    return values;
+        aligned.values << (p.digits == 0 ? BigInteger()
+                                         : BigInteger::FromMagnitude(p.significand, p.negative)
+                                               * BigInteger::PowerOfTen(int(p.exponent - lowest)));
+    return aligned;
 }
 
 QString WithCount(const Tally &t)
@@ -60,21 +66,27 @@ Fences FencesOf(const Distribution &d, QuartileRule rule)
 {
     const QuartileValues q = QuartilesOf(d, rule);
     Fences f;
-    const Extended iqr = Sub(q.q3, q.q1);
-    f.lower = Sub(q.q1, Mul(1.5L, iqr));
-    f.upper = Add(q.q3, Mul(1.5L, iqr));
+    f.iqr = Sub(q.q3, q.q1);
+    f.lower = Sub(q.q1, Mul(1.5L, f.iqr));
+    f.upper = Add(q.q3, Mul(1.5L, f.iqr));
 
     // 4·lower = 5 (a + b) − 3 (c + d) and 4·upper = 5 (c + d) − 3 (a + b),
     // where Q1 = (a + b)/2 and Q3 = (c + d)/2: on the integers, exactly.
     QVector<int> beyond(d.rows.size(), 0); // −1 below, +1 above
     const QuartilePositions p = QuartilePositionsFor(d.total, rule);
-    if (const std::optional<QVector<BigInteger>> v = Aligned(d)) {
-        const BigInteger q1Twice = (*v)[RowOf(d, p.q1.first)] + (*v)[RowOf(d, p.q1.second)];
-        const BigInteger q3Twice = (*v)[RowOf(d, p.q3.first)] + (*v)[RowOf(d, p.q3.second)];
+    if (const std::optional<AlignedValues> aligned = Aligned(d)) {
+        const QVector<BigInteger> &v = aligned->values;
+        const BigInteger q1Twice = v[RowOf(d, p.q1.first)] + v[RowOf(d, p.q1.second)];
+        const BigInteger q3Twice = v[RowOf(d, p.q3.first)] + v[RowOf(d, p.q3.second)];
         const BigInteger lower4 = BigInteger(5) * q1Twice - BigInteger(3) * q3Twice;
         const BigInteger upper4 = BigInteger(5) * q3Twice - BigInteger(3) * q1Twice;
+        // The figures too, rounded once: Q3 − Q1 of 10000000,5 and
+        // 10000000,2 is 0,3, and 0,3 − 1,5 × 0,2 is 0, not 2,7E-20.
+        f.iqr = DecimalQuotient(q3Twice - q1Twice, BigInteger(2), aligned->exponent);
+        f.lower = DecimalQuotient(lower4, BigInteger(4), aligned->exponent);
+        f.upper = DecimalQuotient(upper4, BigInteger(4), aligned->exponent);
         for (int r = 0; r < d.rows.size(); ++r) {
-            const BigInteger x4 = BigInteger(4) * (*v)[r];
+            const BigInteger x4 = BigInteger(4) * v[r];
             if ((x4 - lower4).isNegative())
                 beyond[r] = -1;
             else if ((upper4 - x4).isNegative())
@@ -103,9 +115,9 @@ Fences FencesOf(const Distribution &d, QuartileRule rule)
     return f;
 }
 
-QStringList FenceLines(const QuartileValues &q, const Fences &f)
+QStringList FenceLines(const Fences &f)
 {
-    QStringList lines{QStringLiteral("AIQ = Q3 - Q1 = ") + FloatToStr(q.q3 - q.q1),
+    QStringList lines{QStringLiteral("AIQ = Q3 - Q1 = ") + FloatToStr(f.iqr),
                       QStringLiteral("barreiras: Q1 - 1,5 × AIQ = ") + FloatToStr(f.lower),
                       QStringLiteral("e Q3 + 1,5 × AIQ = ") + FloatToStr(f.upper),
                       QStringLiteral("bigodes de ") + FloatToStr(f.lowWhisker) + QStringLiteral(" a ")

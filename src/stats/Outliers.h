@@ -13,6 +13,7 @@
 namespace numivo {
 
 struct Fences {
+    Extended iqr = 0;                         // AIQ = Q3 − Q1
     Extended lower = 0, upper = 0;            // Q1 − 1,5·AIQ, Q3 + 1,5·AIQ
     Extended lowWhisker = 0, highWhisker = 0; // the smallest and largest data within them
     QVector<Tally> below, above;              // the distinct data beyond, increasing, with their counts
@@ -24,6 +25,6 @@ Fences FencesOf(const Distribution &distribution, QuartileRule rule);
 
 // The panel's lines: AIQ, both fences, the whiskers' ends and the outliers
 // ("valores atípicos: 30; 45 (2 vezes)") in lines of at most 36 characters.
-QStringList FenceLines(const QuartileValues &quartiles, const Fences &fences);
+QStringList FenceLines(const Fences &fences);
 
 } // namespace numivo
