@@ -117,6 +117,10 @@ void ExactLine::point(int i, Extended &fitted, Extended &residual) const
     residual = scaled(m_denominator * m_y[i] - numerator, m_denominator);
 }
 
+Extended ExactLine::slope() const { return DecimalQuotient(m_a, m_k, m_exponentY - m_exponentX); }
+
+Extended ExactLine::intercept() const { return scaled(fittedNumerator(BigInteger()), m_denominator); }
+
 Extended ExactLine::squaredResiduals() const
 {
     // Syy − Sxy²/Sxx = 10^(2·exponentY)·(K·L − A²)/(n·K).

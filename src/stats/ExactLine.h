@@ -32,6 +32,10 @@ public:
     void point(int i, Extended &fitted, Extended &residual) const;
     // Σ (y − ŷ)².
     Extended squaredResiduals() const;
+    // a and b of y = a x + b: b is ŷ at 0, so an intercept of 0 is 0, however
+    // far ȳ and a·x̄ lie from it.
+    Extended slope() const;
+    Extended intercept() const;
 
 private:
     // A column as integers: value = integer × 10^exponent.

@@ -108,9 +108,17 @@ LinearRegression Fit(const Column &x, const Column &y, const QStringList &xTexts
     const Extended degrees = Extended(fit.n - 1);
     fit.sdX = std::ldexp(Sqrt(Div(suu, degrees)), ex);
     fit.sdY = std::ldexp(Sqrt(Div(svv, degrees)), ey);
-    // a = Sxy / Sxx, the same as r·sy/sx.
-    fit.a = std::ldexp(Div(suv, suu), ey - ex);
-    fit.b = Sub(fit.meanY, Mul(fit.a, fit.meanX));
+    // a = Sxy / Sxx, the same as r·sy/sx; both on the typed digits where
+    // they line up: b = ȳ − a·x̄ in extended precision keeps only the digits
+    // the two terms leave (0,001 to 0,003 against 3 to 9 gave b = 4,3E-19).
+    fit.exact = ExactLine::Of(xTexts, yTexts);
+    if (fit.exact) {
+        fit.a = fit.exact->slope();
+        fit.b = fit.exact->intercept();
+    } else {
+        fit.a = std::ldexp(Div(suv, suu), ey - ex);
+        fit.b = Sub(fit.meanY, Mul(fit.a, fit.meanX));
+    }
     // Rounding may take |r| a hair past 1.
     fit.r = std::clamp(Div(suv, Sqrt(suu) * Sqrt(svv)), Extended(-1), Extended(1));
     fit.r2 = fit.r * fit.r;
@@ -250,8 +258,7 @@ QStringList RegressionLines(const LinearRegression &fit)
 Extended EstimateY(const LinearRegression &fit, const QString &x)
 {
     Extended y = 0;
-    const std::optional<ExactLine> exact = ExactLine::Of(fit.xTexts, fit.yTexts);
-    if (exact && exact->estimate(x, y))
+    if (fit.exact && fit.exact->estimate(x, y))
         return WithinDouble(y);
     return EstimateY(fit, StrToFloat(x));
 }

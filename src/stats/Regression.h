@@ -4,6 +4,7 @@
 // shows for them and the estimate of y from the line.
 #include "core/Numbers.h"
 #include "core/Report.h"
+#include "stats/ExactLine.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ struct LinearRegression {
     // The values as typed, for the estimates and residuals computed on
     // their digits (ExactLine), which only they need.
     QStringList xTexts, yTexts;
+    // The line on those digits, made once, when they line up.
+    std::optional<ExactLine> exact;
 };
 
 // From the values as typed (texts of the decimal-comma form, as the column

@@ -11,7 +11,7 @@ Residuals ResidualsOf(const LinearRegression &fit)
     Residuals r;
     const qsizetype n = fit.xTexts.size();
     r.x.reserve(n), r.y.reserve(n), r.fitted.reserve(n), r.residual.reserve(n);
-    const std::optional<ExactLine> exact = ExactLine::Of(fit.xTexts, fit.yTexts);
+    const std::optional<ExactLine> &exact = fit.exact;
     for (qsizetype i = 0; i < n; ++i) {
         r.x << StrToFloat(fit.xTexts[i]);
         r.y << StrToFloat(fit.yTexts[i]);

@@ -118,6 +118,16 @@ private slots:
             << Numbers({"-1,5", "0,5", "2,5"}) << Numbers({"2,5", "-0,5", "-3,5"})
             << Numbers({"0,5", "-0,5", "2", "3", "-1", "1", "-1,5", "0,25"})
             << QStringLiteral("Correlação linear negativa perfeita (|r| = 1).");
+        // Through the origin with small x: b = ȳ - a·x̄ = 6 - 3000 × 0,002 is
+        // exactly 0, not what is left of two rounded terms.
+        QTest::newRow("small x, through the origin")
+            << Numbers({"0,001", "0,002", "0,003"}) << Numbers({"3", "6", "9"})
+            << Numbers({"0,002", "6", "0,001", "3", "1", "1", "3000", "0"})
+            << QStringLiteral("Correlação linear positiva perfeita (|r| = 1).");
+        QTest::newRow("tiny x, through the origin")
+            << Numbers({"1E-20", "2E-20", "3E-20"}) << Numbers({"1", "2", "3"})
+            << Numbers({"2E-20", "2", "1E-20", "1", "1", "1", "1E20", "0"})
+            << QStringLiteral("Correlação linear positiva perfeita (|r| = 1).");
     }
     void handWorked()
     {
@@ -132,6 +142,9 @@ private slots:
                                    FloatToStr(fit.a),     FloatToStr(fit.b)};
         QCOMPARE(computed, figures);
         QCOMPARE(CorrelationInWords(fit.r).join(u' '), words);
+        // The equation from the same figures: no stray "+ 4,3E-19".
+        if (figures.last() == QLatin1String("0"))
+            QCOMPARE(LineEquation(fit), QStringLiteral("y = ") + figures[6] + QStringLiteral(" x"));
     }
 
     void panelLines()
