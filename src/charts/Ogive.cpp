@@ -111,10 +111,7 @@ ChartResult OgivePicture(const GroupedTable &table, QSize size)
 QStringList OgiveLines(const GroupedTable &table)
 {
     const QChar tab = QLatin1Char('\t');
-    QStringList lines{QString(34, QLatin1Char('-')), OgiveName};
-    lines << GroupedColumnLines(table);
-    lines << QStringLiteral("n = ") + QString::number(table.total);
-    lines << ClassesChosenLine(table);
+    QStringList lines = GroupedHeadingLines(OgiveName, table);
     lines << QStringLiteral("limite") + tab + QStringLiteral("Fi (%)");
     lines << table.limitText(0) + tab + TenthsText(0);
     qint64 cumulative = 0;

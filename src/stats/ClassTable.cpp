@@ -28,6 +28,12 @@ QString ClassesChosenLine(const GroupedTable &table)
     return QStringLiteral("Classes de amplitude %1 a partir de %2.").arg(table.widthText(), table.limitText(0));
 }
 
+QStringList GroupedHeadingLines(const QString &title, const GroupedTable &table)
+{
+    return QStringList{QString(34, QLatin1Char('-')), title} + GroupedColumnLines(table)
+        + QStringList{QStringLiteral("n = ") + QString::number(table.total), ClassesChosenLine(table)};
+}
+
 QStringList ClosedClassLines(const GroupedTable &table)
 {
     if (!table.lastClosed)
@@ -79,10 +85,7 @@ QStringList InterpolationLines(const GroupedTable &table)
 QStringList ClassTableLines(const GroupedTable &table)
 {
     const QChar tab = QLatin1Char('\t');
-    QStringList lines{QString(34, QLatin1Char('-')), QStringLiteral("Tabela de classes")};
-    lines << GroupedColumnLines(table);
-    lines << QStringLiteral("n = ") + QString::number(table.total);
-    lines << ClassesChosenLine(table);
+    QStringList lines = GroupedHeadingLines(QStringLiteral("Tabela de classes"), table);
     lines << QStringList{QStringLiteral("classe"), QStringLiteral("xi"), QStringLiteral("ni"), QStringLiteral("fi (%)"),
                          QStringLiteral("Ni"), QStringLiteral("Fi (%)")}
                  .join(tab);

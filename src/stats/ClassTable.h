@@ -19,6 +19,9 @@ bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, 
 QStringList GroupedColumnLines(const GroupedTable &table);
 // Which classes: "Classes do histograma (k = 4, h = 2,6)." or the learner's.
 QString ClassesChosenLine(const GroupedTable &table);
+// What a command on grouped data writes first: a line of dashes, its title,
+// the columns, n and the classes.
+QStringList GroupedHeadingLines(const QString &title, const GroupedTable &table);
 // The closed last class said in words; none when it is open.
 QStringList ClosedClassLines(const GroupedTable &table);
 // The modal class (or classes, or that there is none).
