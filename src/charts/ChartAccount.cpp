@@ -9,6 +9,58 @@ namespace numivo {
 
 QString SpokenNumber(Extended value) { return SpokenNumber(value, FloatToStr(value)); }
 
+namespace {
+
+// The general number text `written` rounded half away from zero to `digits`
+// significant digits, as the program rounds every number it writes: 12,25
+// is "12,3" and 13,45 "13,5" (their binary values would give 12,2 and 13,4).
+// Null when `written` is not such a text.
+QString RoundedText(const QString &written, int digits)
+{
+    const bool negative = written.startsWith(u'-');
+    const qsizetype e = written.indexOf(u'E');
+    const qsizetype from = negative ? 1 : 0, to = e < 0 ? written.size() : e;
+    bool read = true;
+    const int exponent = e < 0 ? 0 : written.mid(e + 1).toInt(&read);
+    QString all; // every digit of the mantissa, without the comma
+    qsizetype whole = -1; // digits before the comma
+    for (qsizetype i = from; i < to; ++i) {
+        if (written[i] == u',' && whole < 0)
+            whole = all.size();
+        else if (written[i].isDigit())
+            all += written[i];
+        else
+            read = false;
+    }
+    if (!read || all.isEmpty())
+        return QString();
+    if (whole < 0)
+        whole = all.size();
+    qsizetype lead = 0;
+    while (lead < all.size() && all[lead] == u'0')
+        ++lead;
+    if (lead == all.size())
+        return QStringLiteral("0");
+    QString kept = all.mid(lead, digits);
+    // The power of ten just above the first significant digit.
+    long long power = whole - lead + exponent;
+    if (lead + digits < all.size() && all[lead + digits] >= u'5') {
+        qsizetype i = kept.size() - 1;
+        while (i >= 0 && kept[i] == u'9')
+            kept[i--] = u'0';
+        if (i < 0) {
+            kept.prepend(u'1');
+            ++power;
+        } else {
+            kept[i] = QChar(kept[i].unicode() + 1);
+        }
+    }
+    return FloatToStr(StrToFloat((negative ? QStringLiteral("-0,") : QStringLiteral("0,")) + kept + u'E'
+                                 + QString::number(power)));
+}
+
+} // namespace
+
 QString SpokenNumber(Extended value, const QString &written)
 {
     if (!std::isfinite(value) || value == 0)
@@ -31,9 +83,12 @@ QString SpokenNumber(Extended value, const QString &written)
         if (significant <= digits)
             return written;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", digits - 1, value);
-    QString spoken = FloatToStr(std::strtold(text, nullptr));
+    QString spoken = RoundedText(written, digits);
+    if (spoken.isNull()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*Le", digits - 1, value);
+        spoken = FloatToStr(std::strtold(text, nullptr));
+    }
     // "1,23E20" is read letter by letter; the words are read as a number.
     const qsizetype e = spoken.indexOf(QLatin1Char('E'));
     if (e >= 0)

@@ -34,7 +34,8 @@ struct ChartAccount {
 };
 
 // A number as a screen reader says it: three significant digits, the whole
-// part kept, the decimal comma ("11,5", "7,33", "12346", "0,0123", "-2").
+// part kept, the decimal comma ("11,5", "7,33", "12346", "0,0123", "-2"),
+// rounded half away from zero on its decimal digits ("12,25" is "12,3").
 QString SpokenNumber(Extended value);
 // Numbers said in order, as SpokenNumber says them, or all as written
 // (`written`, the general number text of each) when rounding for speech would

@@ -76,6 +76,13 @@ private slots:
         QTest::newRow("zero") << 0.0 << "0";
         QTest::newRow("huge") << 1.23456e20 << "1,23 vezes 10 elevado a 20";
         QTest::newRow("tiny") << -4.5678e-7 << "-4,57 vezes 10 elevado a -7";
+        // Half away from zero on the decimal digits, as every number the
+        // program writes: not the binary value's tie to even (12,2) nor its
+        // 13,4499… (13,4).
+        QTest::newRow("a quarter rounds up") << 12.25 << "12,3";
+        QTest::newRow("a decimal half rounds up") << 13.45 << "13,5";
+        QTest::newRow("a negative half rounds away") << -12.25 << "-12,3";
+        QTest::newRow("a whole half rounds up") << 1000.5 << "1001";
     }
     void spokenNumbers()
     {
