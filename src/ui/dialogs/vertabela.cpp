@@ -12,10 +12,19 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+
+constexpr int Margin = 8;
+const QSize DialogSize(420, 300);
+constexpr int SentenceHeight = 52; // four lines of the dialog's font
+constexpr int ButtonWidth = 80, ButtonHeight = 25;
+
+} // namespace
+
 TVerTabela::TVerTabela(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("VerTabela"));
-    numivo::SetUpDialog(this, {QStringLiteral("Ver como tabela"), QSize(420, 300), QPoint(200, 150), false, true});
+    numivo::SetUpDialog(this, {QStringLiteral("Ver como tabela"), DialogSize, QPoint(200, 150), false, true});
     setFont(numivo::UiFont(QStringLiteral("MS Sans Serif"), numivo::DialogFontHeight));
 
     Label1 = new QLabel(this);
@@ -74,6 +83,31 @@ void TVerTabela::setAccount(const numivo::ChartAccount &account)
     StringGrid1->resizeColumnsToContents();
     if (StringGrid1->rowCount() > 0 && StringGrid1->columnCount() > 0)
         StringGrid1->setCurrentCell(0, 0);
+    // Taller by what a long sentence (three boxes, a line's figures) needs
+    // beyond its four lines, so none of it is cut.
+    const int needed = Label1->heightForWidth(DialogSize.width() - 2 * Margin);
+    resize(width(), DialogSize.height() + std::max(0, needed - SentenceHeight));
+    layOut();
+}
+
+void TVerTabela::layOut()
+{
+    if (!Label1 || !StringGrid1 || !BitBtn1 || !BitBtn2)
+        return; // still being made
+    const int inner = width() - 2 * Margin;
+    const int sentence = std::max(SentenceHeight, Label1->heightForWidth(inner));
+    Label1->setGeometry(Margin, Margin, inner, sentence);
+    const int buttonsTop = height() - Margin - ButtonHeight + 1;
+    const int tableTop = Margin + sentence + 4;
+    StringGrid1->setGeometry(Margin, tableTop, inner, std::max(0, buttonsTop - Margin - tableTop));
+    BitBtn2->setGeometry(width() - Margin - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+    BitBtn1->setGeometry(BitBtn2->x() - 6 - ButtonWidth, buttonsTop, ButtonWidth, ButtonHeight);
+}
+
+void TVerTabela::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
 }
 
 QString TVerTabela::tableText(bool selectedOnly) const

@@ -30,7 +30,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The sentence whole above the table, the buttons under it, in the
+    // dialog's size.
+    void layOut();
     bool m_firstCellDue = false;
 };

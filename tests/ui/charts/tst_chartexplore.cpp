@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -281,6 +282,51 @@ private slots:
         QTest::keyClick(w.Image1, Qt::Key_O);
         QTRY_VERIFY_WITH_TIMEOUT(Panel(w).contains("O som não está instalado: o gráfico\nnão pode ser ouvido."),
                                  10000);
+    }
+
+    // A long sentence (three boxes with their five numbers) is shown whole
+    // above the table, the buttons under the table, all in the dialog.
+    void asATableWithALongSentence()
+    {
+        TForm1 &w = *f.window;
+        const QStringList titles{"Altura (cm) 10A", "Peso (kg) 10.ºB", "Idade em meses"};
+        for (int c = 1; c <= 3; ++c)
+            w.table.setCell(c, 0, titles[c - 1]);
+        Fill(w, 1, {"-40", "2", "3", "3", "4,5", "5", "6", "7", "7,5", "8", "30", "45", "45"});
+        Fill(w, 2, {"10000000,1", "10000000,2", "10000000,3", "10000000,3", "10000000,4", "10000000,5", "10000003"});
+        Fill(w, 3, {"1", "2", "3", "4", "5", "60"});
+        w.CheckBox1->setChecked(true);
+        w.CheckBox2->setChecked(true);
+        w.CheckBox3->setChecked(true);
+        w.findChild<QAction *>(QStringLiteral("Diagramadeextremosequartis1"))->trigger();
+        QVERIFY(!w.Image1->isEmpty());
+        bool seen = false;
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TVerTabela *>(modal);
+            QVERIFY(dialog);
+            seen = true;
+            const QLabel *sentence = dialog->Label1;
+            QCOMPARE(sentence->text(), w.Image1->account().description);
+            QVERIFY2(sentence->height() >= sentence->heightForWidth(sentence->width()),
+                     qPrintable(QStringLiteral("%1 pixels for %2").arg(sentence->height()).arg(sentence->heightForWidth(sentence->width()))));
+            QVERIFY(sentence->heightForWidth(sentence->width()) > 52); // longer than four lines
+            const QRect table = dialog->StringGrid1->geometry();
+            QVERIFY(table.top() > sentence->geometry().bottom());
+            QVERIFY(table.height() >= 150);
+            for (const QPushButton *button : {dialog->BitBtn1, dialog->BitBtn2}) {
+                QVERIFY(button->geometry().top() > table.bottom());
+                QVERIFY(dialog->rect().contains(button->geometry()));
+            }
+            dialog->BitBtn2->click();
+        });
+        w.Vercomotabela1->trigger();
+        QVERIFY(seen);
+        for (int c = 1; c <= 3; ++c) {
+            Fill(w, c, QStringList(13, QString()));
+            w.table.setCell(c, 0, QStringLiteral("Coluna %1").arg(c));
+        }
+        w.CheckBox2->setChecked(false);
+        w.CheckBox3->setChecked(false);
     }
 
     // "Ver como tabela": a real table with the chart's headings and numbers,
