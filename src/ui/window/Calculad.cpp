@@ -128,15 +128,8 @@ void TForm1::CreateMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto item = [this](QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut,
-                       void (TForm1::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                       void (TForm1::*handler)()) { return AddMenuCommand(menu, name, caption, handler, shortcut); };
 
     Ficheiro1 = bar->addMenu(QStringLiteral("&Ficheiro"));
     Ficheiro1->setObjectName(QStringLiteral("Ficheiro1"));
@@ -368,10 +361,12 @@ void TForm1::CreateControls()
 
 // ---------------------------------------------------------------- error report
 
-QAction *TForm1::AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)())
+QAction *TForm1::AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
+                               const QKeySequence &shortcut)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
     return action;
 }

@@ -67,7 +67,8 @@ public:
     void RunGuarded(const std::function<void()> &handler);
     // A new item at the end of `menu`, its objectName() `name`, that runs
     // `handler` through RunGuarded.
-    QAction *AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
+    QAction *AddMenuCommand(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
+                            const QKeySequence &shortcut = {});
 
     quint8 GridHasFocus = 0;
     quint8 GraphicMode = 0;

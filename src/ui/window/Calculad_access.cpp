@@ -91,14 +91,9 @@ void TForm1::CreateAccessControls()
     m_beeperProxy.owner = this;
     m_infoPanel.owner = this;
 
-    auto item = [this](QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut,
-                       void (TForm1::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(shortcut);
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
-    };
+    // A menu command with its shortcut, if any.
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                       void (TForm1::*handler)()) { return AddMenuCommand(menu, name, caption, handler, shortcut); };
     Estatstica1 = menuBar()->addMenu(QStringLiteral("E&statística"));
     Estatstica1->setObjectName(QStringLiteral("Estatstica1"));
     Totaisdascolunas1 = item(Estatstica1, "Totaisdascolunas1", QStringLiteral("&Totais das colunas"), {},

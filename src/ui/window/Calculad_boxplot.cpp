@@ -3,7 +3,6 @@
 // columns, and the choice, kept between runs, to mark the outliers beyond
 // the fences Q1 − 1,5·AIQ and Q3 + 1,5·AIQ. Errors go to RunGuarded.
 #include "charts/BoxPlot.h"
-#include "ui/dialogs/duaslistas.h"
 #include "ui/window/Calculad.h"
 
 #include <QMenu>
@@ -20,10 +19,7 @@ const QString OutliersKey = QStringLiteral("analise/atipicos");
 void TForm1::CreateBoxPlotItems(QMenu *menu)
 {
     auto item = [this, menu](const char *name, const QString &caption, void (TForm1::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
+        return AddMenuCommand(menu, name, caption, handler);
     };
     Extremosequartistabeladefrequncias1 =
         item("Extremosequartistabeladefrequncias1", QStringLiteral("Extremos e quartis: tabela d&e frequências…"),
@@ -50,9 +46,7 @@ void TForm1::Assinalarvaloresatpicos1Click()
 void TForm1::Extremosequartistabeladefrequncias1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    if (!TwoLists)
-        TwoLists = new TTwoLists(this);
-    const int code = TwoLists->exec();
+    const int code = ChooseColumns();
     const int start = PanelLineCount();
     ShowChart(DrawFrequencyBoxPlot(table, code, QuartileRuleChosen(), Image1->size(), beeper(), infoPanel(),
                                    OutliersChosen()));

@@ -30,10 +30,7 @@ void TForm1::CreateRegressionItems(QMenu *menu)
     if (!menu->isEmpty())
         menu->addSeparator()->setObjectName(QStringLiteral("N5"));
     auto item = [this, menu](const char *name, const QString &caption, void (TForm1::*handler)()) {
-        QAction *action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
-        return action;
+        return AddMenuCommand(menu, name, caption, handler);
     };
     Correlaoeretaderegresso1 = item("Correlaoeretaderegresso1", QStringLiteral("C&orrelação e reta de regressão"),
                                     &TForm1::Correlaoeretaderegresso1Click);
@@ -48,7 +45,7 @@ void TForm1::DrawRegression(int WithCoordinates, bool coordinatesOnly)
 {
     LastChart = 3;
     OfferCoordinates(WithCoordinates);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const ColumnTicks ticks = ChartTicks();
     const ChartSelection selection = TickedColumns(ticks);
     // The same line from the same columns: its figures are in the panel already.
     const bool sameLine = coordinatesOnly && LastRegression && LastRegression->source.matches(table)
@@ -110,7 +107,7 @@ void TForm1::Estimaryparaoxdovisor1Click()
 void TForm1::Resduos1Click()
 {
     Grficocomcoordenadas1->setEnabled(false);
-    const ColumnTicks ticks{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+    const ColumnTicks ticks = ChartTicks();
     const int start = PanelLineCount();
     ShowChart(ResidualPlot(table, ticks, Image1->size(), beeper(), infoPanel()).chart);
     AlignPanelColumns();
