@@ -3,9 +3,13 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Glyphs.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
 
 TFolhas *Folhas = nullptr;
 
@@ -44,9 +48,13 @@ TFolhas::TFolhas(QWidget *parent) : QDialog(parent)
 
 void TFolhas::offer(const QString &fileName, const QStringList &sheets)
 {
+    const QString count = QString::number(sheets.size());
     Label1->setText(QStringLiteral("O ficheiro '%1' tem %2 folhas. Escolha a &folha a importar:")
-                        .arg(QString(fileName).replace(u'&', QStringLiteral("&&")))
-                        .arg(sheets.size()));
+                        .arg(QString(fileName).replace(u'&', QStringLiteral("&&")), count));
+    // Qt gives a list no name from its label: a screen reader said only
+    // "lista com 3 itens", not what it chooses.
+    ListBox1->setAccessibleName(
+        QStringLiteral("O ficheiro '%1' tem %2 folhas. Escolha a folha a importar:").arg(fileName, count));
     ListBox1->clear();
     ListBox1->addItems(sheets);
     ListBox1->setCurrentRow(0);
@@ -55,7 +63,26 @@ void TFolhas::offer(const QString &fileName, const QStringList &sheets)
 void TFolhas::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    m_firstSheetDue = true;
     ListBox1->setFocus();
+}
+
+void TFolhas::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The first sheet is made current again once the dialog is active and the
+    // list has the focus, so a screen reader says which sheet is chosen, as
+    // after a move, and not only the list.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_firstSheetDue) {
+        m_firstSheetDue = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!ListBox1->hasFocus() || ListBox1->count() == 0)
+                return;
+            const int row = std::max(0, ListBox1->currentRow());
+            ListBox1->setCurrentRow(-1);
+            ListBox1->setCurrentRow(row);
+        });
+    }
 }
 
 void TFolhas::BitBtn1Click() { done(ListBox1->currentRow() + 1); }

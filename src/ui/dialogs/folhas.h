@@ -26,6 +26,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool m_firstSheetDue = false;
 };
 
 extern TFolhas *Folhas;

@@ -9,6 +9,7 @@
 #include "ui/widgets/Grid.h"
 #include "ui/window/Calculad.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -325,7 +326,7 @@ private slots:
     void spreadsheetImportAsksForTheSheet()
     {
         chosenPath = QStringLiteral(NUMIVO_FIXTURES "/libreoffice-7.4/turma.xlsx");
-        QString label, caption;
+        QString label, caption, listName;
         QStringList sheets;
         bool listFocused = false;
         WhenModal([&](QWidget *modal) {
@@ -334,6 +335,7 @@ private slots:
                 return;
             caption = dialog->windowTitle();
             label = dialog->Label1->text();
+            listName = QAccessible::queryAccessibleInterface(dialog->ListBox1)->text(QAccessible::Name);
             for (int i = 0; i < dialog->ListBox1->count(); ++i)
                 sheets << dialog->ListBox1->item(i)->text();
             // The focus comes with the dialog's activation, which a loaded
@@ -347,6 +349,8 @@ private slots:
         QCOMPARE(chooserCalls, QStringList{QStringLiteral("import spreadsheet|")});
         QCOMPARE(caption, QStringLiteral("Importar folha de cálculo"));
         QCOMPARE(label, QStringLiteral("O ficheiro 'turma.xlsx' tem 2 folhas. Escolha a &folha a importar:"));
+        // A screen reader is told what the list chooses.
+        QCOMPARE(listName, QStringLiteral("O ficheiro 'turma.xlsx' tem 2 folhas. Escolha a folha a importar:"));
         QCOMPARE(sheets, (QStringList{QStringLiteral("Turma"), QStringLiteral("Notas finais")}));
         QVERIFY(listFocused);
         QCOMPARE(form->table.cell(1, 0), QStringLiteral("Nome"));
