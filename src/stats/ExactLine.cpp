@@ -16,34 +16,9 @@ BigInteger Integer(const DecimalParts &parts, long long shift)
 
 } // namespace
 
-std::optional<ExactLine::Aligned> ExactLine::Align(const QStringList &texts)
-{
-    QVector<DecimalParts> parts(texts.size());
-    long long lowest = 0, highest = 0;
-    bool any = false;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (!ReadDecimalParts(texts[i], parts[i]))
-            return {};
-        if (parts[i].digits == 0)
-            continue; // a zero lines up with any exponent
-        const long long top = parts[i].exponent + parts[i].digits;
-        lowest = any ? std::min(lowest, parts[i].exponent) : parts[i].exponent;
-        highest = any ? std::max(highest, top) : top;
-        any = true;
-    }
-    if (highest - lowest > MaxAlignedDigits)
-        return {};
-    Aligned aligned;
-    aligned.exponent = lowest;
-    aligned.values.reserve(texts.size());
-    for (const DecimalParts &p : parts)
-        aligned.values << (p.digits == 0 ? BigInteger() : Integer(p, p.exponent - lowest));
-    return aligned;
-}
-
 std::optional<ExactLine> ExactLine::Of(const QStringList &xs, const QStringList &ys)
 {
-    const std::optional<Aligned> x = Align(xs), y = Align(ys);
+    const std::optional<AlignedDigits> x = AlignDigits(xs, MaxAlignedDigits), y = AlignDigits(ys, MaxAlignedDigits);
     if (!x || !y || xs.size() != ys.size() || xs.isEmpty())
         return {};
     ExactLine line;

@@ -4,6 +4,7 @@
 // the residuals y − ŷ. Each is rounded once, at the end, so an estimate that
 // nearly cancels (ŷ near 0 from ȳ and a·(x − x̄) near 300 apart) keeps its
 // 15 digits, as no sequence of rounded steps can promise.
+#include "core/AlignedDigits.h"
 #include "core/BigInteger.h"
 #include "core/Numbers.h"
 
@@ -38,12 +39,6 @@ public:
     Extended intercept() const;
 
 private:
-    // A column as integers: value = integer × 10^exponent.
-    struct Aligned {
-        QVector<BigInteger> values;
-        long long exponent = 0;
-    };
-    static std::optional<Aligned> Align(const QStringList &texts);
     // 10^exponentY × numerator / denominator.
     Extended scaled(const BigInteger &numerator, const BigInteger &denominator) const;
     // SY·K + A·(n·X − SX) for X on the xs' exponent.

@@ -1,7 +1,7 @@
 #include "stats/Outliers.h"
 
+#include "core/AlignedDigits.h"
 #include "core/BigInteger.h"
-#include "core/DecimalDifference.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,36 +23,13 @@ int RowOf(const Distribution &d, qint64 i)
 
 // The rows' values as integers on one exponent, when their digits line up
 // within a few dozen places (as typed data do).
-struct AlignedValues {
-    QVector<BigInteger> values;
-    long long exponent = 0; // value = integer × 10^exponent
-};
-
-std::optional<AlignedValues> Aligned(const Distribution &d)
+std::optional<AlignedDigits> Aligned(const Distribution &d)
 {
-    constexpr long long MaxDigits = 80;
-    QVector<DecimalParts> parts(d.rows.size());
-    long long lowest = 0, highest = 0;
-    bool any = false;
-    for (int r = 0; r < d.rows.size(); ++r) {
-        if (!ReadDecimalParts(d.rows[r].label, parts[r]))
-            return {};
-        if (parts[r].digits == 0)
-            continue;
-        lowest = any ? std::min(lowest, parts[r].exponent) : parts[r].exponent;
-        highest = any ? std::max(highest, parts[r].exponent + parts[r].digits)
-                      : parts[r].exponent + parts[r].digits;
-        any = true;
-    }
-    if (highest - lowest > MaxDigits)
-        return {};
-    AlignedValues aligned;
-    aligned.exponent = lowest;
-    for (const DecimalParts &p : parts)
-        aligned.values << (p.digits == 0 ? BigInteger()
-                                         : BigInteger::FromMagnitude(p.significand, p.negative)
-                                               * BigInteger::PowerOfTen(int(p.exponent - lowest)));
-    return aligned;
+    QStringList labels;
+    labels.reserve(d.rows.size());
+    for (const Tally &row : d.rows)
+        labels << row.label;
+    return AlignDigits(labels, 80);
 }
 
 QString WithCount(const Tally &t)
@@ -74,7 +51,7 @@ Fences FencesOf(const Distribution &d, QuartileRule rule)
     // where Q1 = (a + b)/2 and Q3 = (c + d)/2: on the integers, exactly.
     QVector<int> beyond(d.rows.size(), 0); // −1 below, +1 above
     const QuartilePositions p = QuartilePositionsFor(d.total, rule);
-    if (const std::optional<AlignedValues> aligned = Aligned(d)) {
+    if (const std::optional<AlignedDigits> aligned = Aligned(d)) {
         const QVector<BigInteger> &v = aligned->values;
         const BigInteger q1Twice = v[RowOf(d, p.q1.first)] + v[RowOf(d, p.q1.second)];
         const BigInteger q3Twice = v[RowOf(d, p.q3.first)] + v[RowOf(d, p.q3.second)];

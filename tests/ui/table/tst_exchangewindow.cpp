@@ -494,7 +494,7 @@ private slots:
         form->ExportarCSV1->trigger();
         QCOMPARE(ReadAll(chosen), QByteArray("\xEF\xBB\xBF" "Coluna 1\tColuna 2\tColuna 3\r\n1,5\t\t\r\n"));
         // A workbook by its name, which imports back as the same table.
-        for (const QString name : {QStringLiteral("turma.xlsx"), QStringLiteral("turma.ods")}) {
+        for (const QString &name : {QStringLiteral("turma.xlsx"), QStringLiteral("turma.ods")}) {
             chosenPath = path(name);
             form->ExportarCSV1->trigger();
             QVERIFY(ReadAll(chosenPath).startsWith("PK"));
