@@ -55,8 +55,13 @@ QString RoundedText(const QString &written, int digits)
             kept[i] = QChar(kept[i].unicode() + 1);
         }
     }
-    return FloatToStr(StrToFloat((negative ? QStringLiteral("-0,") : QStringLiteral("0,")) + kept + u'E'
-                                 + QString::number(power)));
+    Extended rounded = 0;
+    // Rounded up past the largest number there is: said with all its digits.
+    if (!TryStrToFloat((negative ? QStringLiteral("-0,") : QStringLiteral("0,")) + kept + u'E'
+                           + QString::number(power),
+                       rounded))
+        return written;
+    return FloatToStr(rounded);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace numivo;
 using charttest::CountingBeeper;
 using charttest::RecordingPanel;
@@ -89,6 +91,21 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, spoken);
         QCOMPARE(SpokenNumber(value), spoken);
+    }
+
+    void spokenNumbersAtTheEdgesOfTheRange()
+    {
+        // Rounded to three digits the largest numbers would pass the range:
+        // they are said with every digit instead.
+        const Extended largest = std::numeric_limits<Extended>::max();
+        for (const Extended value : {largest, -largest}) {
+            const QString written = FloatToStr(value);
+            const QString spoken = SpokenNumber(value, written);
+            QVERIFY2(spoken.startsWith(written.left(written.indexOf(u'E'))), qPrintable(spoken));
+            QVERIFY(spoken.endsWith(QStringLiteral(" vezes 10 elevado a 4932")));
+        }
+        // The smallest has one binary digit: any three-digit rounding reads back as itself.
+        QVERIFY(SpokenNumber(std::numeric_limits<Extended>::denorm_min()).startsWith(QStringLiteral("3,6")));
     }
 
     void words()
