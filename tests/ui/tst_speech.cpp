@@ -157,7 +157,8 @@ private slots:
         QCOMPARE(items, (QStringList{"&Totais das colunas ", "&Média F3", "M&ediana F4", "&Desvio padrão F5", "-",
                                      "&Ordenar colunas ", "&Apagar coluna ", "-", "&Ler o visor F6",
                                      "Gráfico de &barras ", "&Histograma ", "Gráfico de &linhas ",
-                                     "&Nuvem de pontos ", "-", "&Apagar gráfico ", "Limpar &informações "}));
+                                     "&Nuvem de pontos ", "-", "&Apagar gráfico ", "Limpar &informações ", "-",
+                                     "E&xplorar o gráfico ", "&Ouvir o gráfico ", "Ver como &tabela "}));
         // F3 asks for the column as the mean's button does.
         QString caption;
         WhenModal([&caption](QWidget *modal) {

@@ -357,12 +357,18 @@ public:
     // ---- exploring the chart: its sound and its table (Calculad_exploration.cpp) ----
     QAction *Ouviroogrfico1 = nullptr; // "&Ouvir o gráfico" in PopupMenu1
     QAction *Vercomotabela1 = nullptr; // "Ver como &tabela" in PopupMenu1
+    // The same commands in "&Gráficos", with the picture's focus.
+    QAction *Explorarogrfico1 = nullptr; // "E&xplorar o gráfico"
+    QAction *Ouvirogrfico2 = nullptr;    // "&Ouvir o gráfico"
+    QAction *Vercomotabela2 = nullptr;   // "Ver como &tabela"
     TVerTabela *VerTabela = nullptr;   // made when first asked for
     // Creates the items and connects the picture's keys; called once by the constructor.
     void CreateExplorationControls();
     // The whole chart as sound (also Space or O on the picture).
     void Ouviroogrfico1Click();
     void Vercomotabela1Click();
+    // Focus on the picture, where its keys explore it.
+    void Explorarogrfico1Click();
     // An element explored by a key sounds its tone.
     void ChartElementChosen(int index);
     // Escape on the picture, a new chart, an emptied picture.

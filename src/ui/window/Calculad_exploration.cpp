@@ -28,17 +28,31 @@ void TForm1::CreateExplorationControls()
     Ouviroogrfico1->setObjectName(QStringLiteral("Ouviroogrfico1"));
     Vercomotabela1 = PopupMenu1->addAction(QStringLiteral("Ver como &tabela"));
     Vercomotabela1->setObjectName(QStringLiteral("Vercomotabela1"));
-    // Nothing to hear or to read while the picture holds no chart.
-    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
-        const bool explorable = !Image1->isEmpty() && !Image1->account().elements.isEmpty();
-        Ouviroogrfico1->setEnabled(explorable);
-        Vercomotabela1->setEnabled(!Image1->isEmpty() && !Image1->account().rows.isEmpty());
-    });
     auto guarded = [this](void (TForm1::*handler)()) {
         return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
     };
     connect(Ouviroogrfico1, &QAction::triggered, this, guarded(&TForm1::Ouviroogrfico1Click));
     connect(Vercomotabela1, &QAction::triggered, this, guarded(&TForm1::Vercomotabela1Click));
+    // The same from the menu bar, for a learner who has not found the
+    // picture; exploring starts on it.
+    Grficos1->addSeparator()->setObjectName(QStringLiteral("N23"));
+    Explorarogrfico1 = AddMenuCommand(Grficos1, "Explorarogrfico1", QStringLiteral("E&xplorar o gráfico"),
+                                      &TForm1::Explorarogrfico1Click);
+    Ouvirogrfico2 = AddMenuCommand(Grficos1, "Ouvirogrfico2", QStringLiteral("&Ouvir o gráfico"),
+                                   &TForm1::Ouviroogrfico1Click);
+    Vercomotabela2 = AddMenuCommand(Grficos1, "Vercomotabela2", QStringLiteral("Ver como &tabela"),
+                                    &TForm1::Vercomotabela1Click);
+    // Nothing to explore, hear or read while the picture holds no chart.
+    auto follow = [this] {
+        const bool explorable = !Image1->isEmpty() && !Image1->account().elements.isEmpty();
+        const bool tabulated = !Image1->isEmpty() && !Image1->account().rows.isEmpty();
+        for (QAction *item : {Ouviroogrfico1, Ouvirogrfico2, Explorarogrfico1})
+            item->setEnabled(explorable);
+        for (QAction *item : {Vercomotabela1, Vercomotabela2})
+            item->setEnabled(tabulated);
+    };
+    connect(PopupMenu1, &QMenu::aboutToShow, this, follow);
+    connect(Grficos1, &QMenu::aboutToShow, this, follow);
     connect(Image1, &ChartImage::listenPressed, this, guarded(&TForm1::Ouviroogrfico1Click));
     connect(Image1, &ChartImage::stopPressed, this, guarded(&TForm1::StopChartSound));
     connect(Image1, &ChartImage::endReached, this, [this] { RunGuarded([this] { beeper().beep(); }); });
@@ -99,6 +113,14 @@ void TForm1::StopChartSound()
     m_listening = false;
     if (m_sound)
         m_sound->stop();
+}
+
+void TForm1::Explorarogrfico1Click()
+{
+    if (Image1->isEmpty() || Image1->account().elements.isEmpty())
+        return;
+    // The screen reader says the picture and its description on the focus.
+    Image1->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TForm1::Vercomotabela1Click()

@@ -240,17 +240,43 @@ private slots:
     void menuItemsFollowThePicture()
     {
         TForm1 &w = *f.window;
-        emit w.PopupMenu1->aboutToShow();
-        QVERIFY(!w.Ouviroogrfico1->isEnabled());
-        QVERIFY(!w.Vercomotabela1->isEnabled());
+        const QList<QAction *> items{w.Ouviroogrfico1, w.Vercomotabela1, w.Explorarogrfico1, w.Ouvirogrfico2,
+                                     w.Vercomotabela2};
+        for (QMenu *menu : {w.PopupMenu1, w.Grficos1}) {
+            emit menu->aboutToShow();
+            for (QAction *item : items)
+                QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+        }
         w.Image1->setFocus();
         QTRY_VERIFY(w.Image1->hasFocus());
         QTest::keyClick(w.Image1, Qt::Key_Right);
         QCOMPARE(f.beeper.count, 0);
         drawBars();
-        emit w.PopupMenu1->aboutToShow();
-        QVERIFY(w.Ouviroogrfico1->isEnabled());
-        QVERIFY(w.Vercomotabela1->isEnabled());
+        for (QMenu *menu : {w.PopupMenu1, w.Grficos1}) {
+            emit menu->aboutToShow();
+            for (QAction *item : items)
+                QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+        }
+    }
+
+    // "Gráficos" takes the learner to the picture, where its keys explore it.
+    void exploredFromTheMenuBar()
+    {
+        TForm1 &w = *f.window;
+        drawBars();
+        w.RichEdit1->setFocus();
+        QTRY_VERIFY(w.RichEdit1->hasFocus());
+        w.Explorarogrfico1->trigger();
+        QTRY_VERIFY(w.Image1->hasFocus());
+        QVERIFY(QAccessible::queryAccessibleInterface(w.Image1)->state().focused);
+        QTest::keyClick(w.Image1, Qt::Key_Right);
+        QCOMPARE(w.Image1->currentElement(), 0);
+        // Apagar gráfico leaves nothing to explore: the focus stays where it is.
+        f.click(QStringLiteral("SpeedButton35"));
+        w.RichEdit1->setFocus();
+        QTRY_VERIFY(w.RichEdit1->hasFocus());
+        w.Explorarogrfico1->trigger();
+        QVERIFY(w.RichEdit1->hasFocus());
     }
 
     // No sound device: a line says so, with a beep, and the window goes on.

@@ -6,6 +6,7 @@
 #include "ui/dialogs/vertabela.h"
 #include "ui/widgets/ChartImage.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -94,6 +95,22 @@ private slots:
         });
         f.window->Vercomotabela1->trigger();
         QCOMPARE(heard, (QStringList{"tabela com 4 linhas 3 colunas", "33,3", "16,7"}));
+    }
+
+    // "Explorar o gráfico" (Gráficos) brings the learner to the picture from
+    // anywhere, and the picture says what it shows.
+    void exploredFromTheMenuBar()
+    {
+        f.window->RichEdit1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(f.window->RichEdit1->hasFocus());
+        speech.settle();
+        speech.mark();
+        f.window->Explorarogrfico1->trigger();
+        QTRY_VERIFY(f.window->Image1->hasFocus());
+        QVERIFY_SPOKEN(speech, "imagem");
+        QVERIFY_SPOKEN(speech, "Gráfico de barras de Notas: 6 valores em 4 barras");
+        speech.settle();
+        qInfo("Orca said: %s", qPrintable(speech.sinceText()));
     }
 };
 
