@@ -177,7 +177,7 @@ ChartResult BoxPlotOf(const QVector<Distribution> &read, QuartileRule rule, bool
         if (box.fenced)
             for (const QString &line : FenceLines(box.fences))
                 panel.appendLine(line);
-        for (const QString &line : QuartileExplanation(read[i].total, rule))
+        for (const QString &line : QuartileExplanation(read[i], rule))
             panel.appendLine(line);
         // A box the common scale leaves a few pixels wide looks like a line.
         if (box.max > box.min && widths.value(i) < SquashedWidth) {

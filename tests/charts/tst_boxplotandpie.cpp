@@ -101,7 +101,14 @@ private slots:
         QCOMPARE(run.panel.lines,
                  QStringList({Rule, "Diagrama de extremos e quartis", "", "Coluna 1", "mínimo: 0", "Q1: 10",
                               "mediana: 40", "Q3: 80", "máximo: 100"})
-                     + QuartileExplanation(5, QuartileRule::Halves));
+                     // How they were found, worked with the data's values.
+                     + QStringList({"Quartis: regra das metades, n = 5.", "Por ordem crescente, x(1) a x(5):",
+                                    "0; 20; 40; 60; 100.", "n = 5 é ímpar: a mediana é", "o dado do meio.",
+                                    "Me = x(3) = 40.", "Metade inferior: x(1) a x(2);",
+                                    "metade superior: x(4) a x(5);", "a mediana, x(3), fica de fora.",
+                                    "Q1 é a mediana da metade inferior:", "Q1 = (x(1) + x(2))/2",
+                                    "   = (0 + 20)/2 = 10.", "Q3 é a mediana da metade superior:",
+                                    "Q3 = (x(4) + x(5))/2", "   = (60 + 100)/2 = 80."}));
     }
 
     // The percentiles move the box: Q1 = x2 = 20, Q3 = x4 = 60.
