@@ -2,6 +2,7 @@
 #include "stats/Distribution.h"
 #include "stats/FrequencyTable.h"
 #include "stats/Mode.h"
+#include "stats/PanelText.h"
 
 namespace numivo {
 
@@ -21,17 +22,22 @@ QStringList GroupedColumnLines(const GroupedTable &table)
     return DistributionColumnLines(titles);
 }
 
-QString ClassesChosenLine(const GroupedTable &table)
+QStringList ClassesChosenLines(const GroupedTable &table)
 {
-    if (table.histogram)
-        return QStringLiteral("Classes do histograma (k = %1, h = %2).").arg(table.classCount()).arg(table.widthText());
-    return QStringLiteral("Classes de amplitude %1 a partir de %2.").arg(table.widthText(), table.limitText(0));
+    // One line where the narrow panel shows it whole, else cut where it reads well.
+    const QStringList parts = table.histogram
+        ? QStringList{QStringLiteral("Classes do histograma"),
+                      QStringLiteral("(k = %1, h = %2).").arg(table.classCount()).arg(table.widthText())}
+        : QStringList{QStringLiteral("Classes de amplitude ") + table.widthText(),
+                      QStringLiteral("a partir de ") + table.limitText(0) + u'.'};
+    const QString line = parts.join(u' ');
+    return line.size() <= PanelWidth ? QStringList{line} : parts;
 }
 
 QStringList GroupedHeadingLines(const QString &title, const GroupedTable &table)
 {
     return QStringList{QString(34, QLatin1Char('-')), title} + GroupedColumnLines(table)
-        + QStringList{QStringLiteral("n = ") + QString::number(table.total), ClassesChosenLine(table)};
+        + QStringList{QStringLiteral("n = ") + QString::number(table.total)} + ClassesChosenLines(table);
 }
 
 QStringList ClosedClassLines(const GroupedTable &table)
@@ -54,8 +60,9 @@ QStringList ModalClassLines(const GroupedTable &table)
         return {QStringLiteral("classe modal: não há, todas as classes"),
                 QStringLiteral("têm ") + count + QStringLiteral(".")};
     if (modes.rows.size() == 1)
-        return {QStringLiteral("classe modal: ") + classes.rows[modes.rows[0]].label + QStringLiteral(" (") + count
-                + QStringLiteral(")")};
+        return PanelWrapped(QStringLiteral("classe modal: ") + classes.rows[modes.rows[0]].label + QStringLiteral(" (")
+                            + count + QStringLiteral(")"),
+                            QStringLiteral("  "));
     QStringList lines{QStringLiteral("classes modais (") + count + QStringLiteral(" cada):")};
     for (const int row : modes.rows)
         lines << QStringLiteral("  ") + classes.rows[row].label;
@@ -70,14 +77,19 @@ QStringList InterpolationLines(const GroupedTable &table)
         {QStringLiteral("Q1"), &table.q1}, {QStringLiteral("mediana"), &table.median}, {QStringLiteral("Q3"), &table.q3}};
     for (const auto &[name, q] : figures) {
         lines << name + QStringLiteral(": ") + table.quartileText(*q);
-        // [5; 10[, Ni 3 → 10: 5 + (5 - 3)/7 × 5
-        lines << QStringLiteral("  %1, Ni %2 → %3: %4 + (%5 - %2)/%6 × %7")
-                     .arg(table.classText(q->index))
-                     .arg(q->before)
-                     .arg(q->cumulative)
-                     .arg(table.limitText(q->index), FractionText(Whole(table.total) * q->quarter, 4, 0))
-                     .arg(q->cumulative - q->before)
-                     .arg(table.widthText());
+        // On two lines, so the narrow panel shows them whole:
+        //   em [5; 10[, Ni de 3 a 10:
+        //   5 + (5 - 3)/7 × 5
+        const QString indent = QStringLiteral("  ");
+        lines << PanelWrapped(
+            QStringLiteral("em %1, Ni de %2 a %3:").arg(table.classText(q->index)).arg(q->before).arg(q->cumulative),
+            indent, true);
+        lines << PanelWrapped(QStringLiteral("%1 + (%2 - %3)/%4 × %5")
+                                  .arg(table.limitText(q->index), FractionText(Whole(table.total) * q->quarter, 4, 0))
+                                  .arg(q->before)
+                                  .arg(q->cumulative - q->before)
+                                  .arg(table.widthText()),
+                              indent, true);
     }
     return lines;
 }

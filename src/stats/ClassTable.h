@@ -17,8 +17,9 @@ bool ReadSelectedGroupingData(const DataTable &table, int code, Beeper &beeper, 
 
 // The columns' titles: "Coluna 1", or "valores: …" and "frequências: …".
 QStringList GroupedColumnLines(const GroupedTable &table);
-// Which classes: "Classes do histograma (k = 4, h = 2,6)." or the learner's.
-QString ClassesChosenLine(const GroupedTable &table);
+// Which classes: "Classes do histograma (k = 4, h = 2,6)." or the learner's,
+// on two lines where one would not fit the panel.
+QStringList ClassesChosenLines(const GroupedTable &table);
 // What a command on grouped data writes first: a line of dashes, its title,
 // the columns, n and the classes.
 QStringList GroupedHeadingLines(const QString &title, const GroupedTable &table);

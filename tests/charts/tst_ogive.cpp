@@ -201,7 +201,8 @@ private slots:
             "Polígono de frequências acumuladas",
             "Coluna 1",
             "n = 20",
-            "Classes de amplitude 5 a partir de 0.",
+            "Classes de amplitude 5",
+            "a partir de 0.",
             "limite\tFi (%)",
             "0\t0,0",
             "5\t5,0",
@@ -215,11 +216,14 @@ private slots:
             "Interpolação linear na classe onde",
             "Ni passa n/4 (Q1), n/2 (Me), 3n/4 (Q3):",
             "Q1: 10",
-            "  [5; 10[, Ni 1 → 5: 5 + (5 - 1)/4 × 5",
+            "  em [5; 10[, Ni de 1 a 5:",
+            "  5 + (5 - 1)/4 × 5",
             "mediana: 12,7777777777778",
-            "  [10; 15[, Ni 5 → 14: 10 + (10 - 5)/9 × 5",
+            "  em [10; 15[, Ni de 5 a 14:",
+            "  10 + (10 - 5)/9 × 5",
             "Q3: 15,8333333333333",
-            "  [15; 20], Ni 14 → 20: 15 + (15 - 14)/6 × 5",
+            "  em [15; 20], Ni de 14 a 20:",
+            "  15 + (15 - 14)/6 × 5",
         };
         QCOMPARE(run.panel.lines, expected);
     }

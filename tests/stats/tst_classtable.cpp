@@ -83,7 +83,8 @@ private slots:
             "Tabela de classes",
             "Coluna 1",
             "n = 20",
-            "Classes de amplitude 5 a partir de 0.",
+            "Classes de amplitude 5",
+            "a partir de 0.",
             Header,
             Row({"[0; 5[", "2,5", "1", "5,0", "1", "5,0"}),
             Row({"[5; 10[", "7,5", "4", "20,0", "5", "25,0"}),
@@ -101,11 +102,14 @@ private slots:
             "Interpolação linear na classe onde",
             "Ni passa n/4 (Q1), n/2 (Me), 3n/4 (Q3):",
             "Q1: 10",
-            "  [5; 10[, Ni 1 → 5: 5 + (5 - 1)/4 × 5",
+            "  em [5; 10[, Ni de 1 a 5:",
+            "  5 + (5 - 1)/4 × 5",
             "mediana: 12,7777777777778",
-            "  [10; 15[, Ni 5 → 14: 10 + (10 - 5)/9 × 5",
+            "  em [10; 15[, Ni de 5 a 14:",
+            "  10 + (10 - 5)/9 × 5",
             "Q3: 15,8333333333333",
-            "  [15; 20], Ni 14 → 20: 15 + (15 - 14)/6 × 5",
+            "  em [15; 20], Ni de 14 a 20:",
+            "  15 + (15 - 14)/6 × 5",
         };
         QCOMPARE(o.events, expected);
     }
@@ -203,7 +207,7 @@ private slots:
         QFETCH(QStringList, classes);
         QCOMPARE(Classes(table), classes);
         QFETCH(QString, line);
-        QCOMPARE(ClassesChosenLine(table), line);
+        QCOMPARE(ClassesChosenLines(table).join(u' '), line);
         QVERIFY(!table.lastClosed);
     }
 

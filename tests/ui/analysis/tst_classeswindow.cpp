@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(described, label);
         QCOMPARE(first, QStringLiteral("2"));
         QCOMPARE(width, QStringLiteral("2,6"));
-        QVERIFY2(panel().contains(QStringLiteral("Classes do histograma (k = 4, h = 2,6).\n"
+        QVERIFY2(panel().contains(QStringLiteral("Classes do histograma\n(k = 4, h = 2,6).\n"
                                                  "classe\txi\tni\tfi (%)\tNi\tFi (%)\n"
                                                  "[2; 4,6[\t3,3\t3\t30,0\t3\t30,0\n")),
                  qPrintable(panel()));
@@ -186,6 +186,46 @@ private slots:
         form->Tabeladeclasses1->trigger();
         QCOMPARE(first, QStringLiteral("2"));
         QVERIFY(!again);
+    }
+
+    // Every line but the table's rows is read without scrolling sideways:
+    // each fits the panel in its own font.
+    void linesFitThePanel_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("histogram's classes") << TenValues << QString() << QString();
+        QTest::newRow("closed last class") << QStringList{"3", "5", "7", "8", "8", "10", "10", "11", "12", "12", "12",
+                                                          "13", "14", "14", "15", "16", "17", "18", "19", "20"}
+                                           << "0" << "5";
+        QTest::newRow("decimal limits") << QStringList{"1012,25", "1013,5", "1014,75", "1016", "1017,25", "1018,5",
+                                                       "1019,75", "1021", "1022,25", "1023,5", "1024,75", "1026"}
+                                        << "1012,125" << "2,375";
+    }
+    void linesFitThePanel()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, first);
+        QFETCH(QString, width);
+        fixture.fill(1, values);
+        form->SpeedButton30Click();
+        Answer({1}, [first, width] {
+            if (!first.isEmpty()) {
+                TypeInto(Classes->Edit1, first);
+                TypeInto(Classes->Edit2, width);
+            }
+            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+        });
+        form->Tabeladeclasses1->trigger();
+        QCOMPARE(fixture.beeper.count, 0);
+        const QFontMetrics metrics(form->RichEdit1->font());
+        const qreal room = form->RichEdit1->viewport()->width() - 2 * form->RichEdit1->document()->documentMargin();
+        const QStringList lines = panel().split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("Interpolação linear na classe onde")));
+        for (const QString &line : lines)
+            if (!line.contains(u'\t'))
+                QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
     }
 
     // The table's first line at the panel's top, with the caret on it.
