@@ -22,16 +22,31 @@ QStringList GroupedColumnLines(const GroupedTable &table)
     return DistributionColumnLines(titles);
 }
 
+namespace {
+
+// One line where the narrow panel shows it whole, else the parts on lines of
+// their own, cut where they read well (never inside a class); `indent` opens
+// every line.
+QStringList Fitted(const QStringList &parts, const QString &indent = QString())
+{
+    const QString line = indent + parts.join(u' ');
+    if (line.size() <= PanelWidth)
+        return {line};
+    QStringList lines;
+    for (const QString &part : parts)
+        lines << indent + part;
+    return lines;
+}
+
+} // namespace
+
 QStringList ClassesChosenLines(const GroupedTable &table)
 {
-    // One line where the narrow panel shows it whole, else cut where it reads well.
-    const QStringList parts = table.histogram
-        ? QStringList{QStringLiteral("Classes do histograma"),
-                      QStringLiteral("(k = %1, h = %2).").arg(table.classCount()).arg(table.widthText())}
-        : QStringList{QStringLiteral("Classes de amplitude ") + table.widthText(),
-                      QStringLiteral("a partir de ") + table.limitText(0) + u'.'};
-    const QString line = parts.join(u' ');
-    return line.size() <= PanelWidth ? QStringList{line} : parts;
+    if (table.histogram)
+        return Fitted({QStringLiteral("Classes do histograma"),
+                       QStringLiteral("(k = %1, h = %2).").arg(table.classCount()).arg(table.widthText())});
+    return Fitted({QStringLiteral("Classes de amplitude ") + table.widthText(),
+                   QStringLiteral("a partir de ") + table.limitText(0) + u'.'});
 }
 
 QStringList GroupedHeadingLines(const QString &title, const GroupedTable &table)
@@ -60,9 +75,8 @@ QStringList ModalClassLines(const GroupedTable &table)
         return {QStringLiteral("classe modal: não há, todas as classes"),
                 QStringLiteral("têm ") + count + QStringLiteral(".")};
     if (modes.rows.size() == 1)
-        return PanelWrapped(QStringLiteral("classe modal: ") + classes.rows[modes.rows[0]].label + QStringLiteral(" (")
-                            + count + QStringLiteral(")"),
-                            QStringLiteral("  "));
+        return Fitted({QStringLiteral("classe modal: ") + classes.rows[modes.rows[0]].label,
+                       QStringLiteral("(") + count + QStringLiteral(")")});
     QStringList lines{QStringLiteral("classes modais (") + count + QStringLiteral(" cada):")};
     for (const int row : modes.rows)
         lines << QStringLiteral("  ") + classes.rows[row].label;
@@ -81,9 +95,9 @@ QStringList InterpolationLines(const GroupedTable &table)
         //   em [5; 10[, Ni de 3 a 10:
         //   5 + (5 - 3)/7 × 5
         const QString indent = QStringLiteral("  ");
-        lines << PanelWrapped(
-            QStringLiteral("em %1, Ni de %2 a %3:").arg(table.classText(q->index)).arg(q->before).arg(q->cumulative),
-            indent, true);
+        lines << Fitted({QStringLiteral("em ") + table.classText(q->index) + u',',
+                         QStringLiteral("Ni de %1 a %2:").arg(q->before).arg(q->cumulative)},
+                        indent);
         lines << PanelWrapped(QStringLiteral("%1 + (%2 - %3)/%4 × %5")
                                   .arg(table.limitText(q->index), FractionText(Whole(table.total) * q->quarter, 4, 0))
                                   .arg(q->before)

@@ -114,6 +114,30 @@ private slots:
         QCOMPARE(o.events, expected);
     }
 
+    // Lines too long for the narrow panel are cut between their parts, never
+    // inside a class nor before a lone number.
+    void longLinesCutWhereTheyRead()
+    {
+        const GroupedTable table = Grouped({"1012,25", "1013,5", "1014,75", "1016", "1017,25", "1018,5", "1019,75",
+                                            "1021", "1022,25", "1023,5", "1024,75", "1026", "1016"},
+                                           ClassChoice::Chosen, "1012,125", "2,375");
+        const QStringList lines = ClassTableLines(table);
+        auto after = [&lines](const QString &line, int count) {
+            const qsizetype at = lines.indexOf(line);
+            return at < 0 ? QStringList{} : lines.mid(at, count);
+        };
+        QCOMPARE(after("Classes de amplitude 2,375", 2), (QStringList{"Classes de amplitude 2,375", "a partir de 1012,125."}));
+        QCOMPARE(after("classe modal: [1014,5; 1016,875[", 2),
+                 (QStringList{"classe modal: [1014,5; 1016,875[", "(ni = 3)"}));
+        // n/4 = 3,25 in the second class, of 3 data: 1014,5 + 1,25/3 × 2,375.
+        QCOMPARE(after("Q1: 1015,48958333333", 4),
+                 (QStringList{"Q1: 1015,48958333333", "  em [1014,5; 1016,875[,", "  Ni de 2 a 5:",
+                              "  1014,5 + (3,25 - 2)/3 × 2,375"}));
+        QCOMPARE(after("Q3: 1022,515625", 3),
+                 (QStringList{"Q3: 1022,515625", "  em [1021,625; 1024[, Ni de 9 a 11:",
+                              "  1021,625 + (9,75 - 9)/2 × 2,375"}));
+    }
+
     // Classes and figures of several data sets, against exact fractions.
     void figures_data()
     {
