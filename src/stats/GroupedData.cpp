@@ -34,7 +34,7 @@ bool ScaledAt(const DecimalParts &d, int exponent, Whole &scaled)
 
 // The classes [first + i·width; first + (i+1)·width[ with the data counted in.
 bool Count(const GroupingData &data, bool histogram, int histogramCount, const DecimalParts &first,
-           const DecimalParts &width, Beeper &beeper, InfoPanel &panel, GroupedTable &table)
+           const DecimalParts &width, Beeper &beeper, InfoPanel &panel, GroupedTable &table, ClassField &field)
 {
     // The finest decimal place of the limits and the values.
     long long exponent = width.exponent;
@@ -61,6 +61,7 @@ bool Count(const GroupingData &data, bool histogram, int histogramCount, const D
     if (histogram)
         table.first = min;
     if (table.first > min) {
+        field = ClassField::First;
         Refuse(beeper, panel,
                {QStringLiteral("O limite inferior da 1.ª classe não pode"),
                 QStringLiteral("ser maior do que o mínimo, ") + FractionText(min, 1, table.exponent)
@@ -77,6 +78,7 @@ bool Count(const GroupingData &data, bool histogram, int histogramCount, const D
         table.lastClosed = true;
     }
     if (count > MaxClasses) {
+        field = ClassField::Width;
         Refuse(beeper, panel,
                {QStringLiteral("Estas classes seriam ") + QString::number(qint64(std::min<Whole>(count, Whole(1) << 62)))
                     + QStringLiteral(";"),
@@ -166,9 +168,12 @@ HistogramClassRule HistogramClassesOf(const GroupingData &data)
     return rule;
 }
 
-bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first, const QString &width,
-                      Beeper &beeper, InfoPanel &panel, GroupedTable &table)
+namespace {
+
+bool Group(const GroupingData &data, int choice, const QString &first, const QString &width, Beeper &beeper,
+           InfoPanel &panel, GroupedTable &table, ClassField &field)
 {
+    field = ClassField::None;
     DecimalParts a, h;
     if (choice == ClassChoice::Histogram) {
         const HistogramClassRule rule = HistogramClassesOf(data);
@@ -176,12 +181,14 @@ bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first
             Refuse(beeper, panel, TooManyDigitsLines);
             return false;
         }
-        return Count(data, true, rule.count, a, h, beeper, panel, table);
+        return Count(data, true, rule.count, a, h, beeper, panel, table, field);
     }
     if (!ReadDecimalParts(first, a)) {
+        field = ClassField::First;
         Refuse(beeper, panel, {QStringLiteral("O limite inferior da 1.ª classe"), QStringLiteral("não é um número válido.")});
         return false;
     }
+    field = ClassField::Width;
     if (!ReadDecimalParts(width, h)) {
         Refuse(beeper, panel, {QStringLiteral("A amplitude das classes não é"), QStringLiteral("um número válido.")});
         return false;
@@ -190,7 +197,33 @@ bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first
         Refuse(beeper, panel, {QStringLiteral("A amplitude das classes tem que ser"), QStringLiteral("maior do que 0.")});
         return false;
     }
-    return Count(data, false, 0, a, h, beeper, panel, table);
+    field = ClassField::None;
+    return Count(data, false, 0, a, h, beeper, panel, table, field);
+}
+
+class LinesKept : public InfoPanel {
+public:
+    void appendLine(const QString &line) override { lines << line; }
+    QStringList lines;
+};
+
+} // namespace
+
+bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first, const QString &width,
+                      Beeper &beeper, InfoPanel &panel, GroupedTable &table)
+{
+    ClassField field;
+    return Group(data, choice, first, width, beeper, panel, table, field);
+}
+
+QStringList ClassesRefusal(const GroupingData &data, const QString &first, const QString &width, Beeper &beeper,
+                           ClassField &field)
+{
+    LinesKept kept;
+    GroupedTable table;
+    if (Group(data, ClassChoice::Chosen, first, width, beeper, kept, table, field))
+        return {};
+    return kept.lines;
 }
 
 // ---------------------------------------------------------------- the table's figures

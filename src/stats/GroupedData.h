@@ -91,4 +91,12 @@ struct GroupedTable {
 bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first, const QString &width,
                       Beeper &beeper, InfoPanel &panel, GroupedTable &table);
 
+// The dialog's box a refusal of the learner's classes is about.
+enum class ClassField { None, First, Width };
+// Whether GroupIntoClasses would refuse the learner's classes: the beep and
+// the refusal's lines, without writing them, and the box at fault. No lines
+// when the classes can be made.
+QStringList ClassesRefusal(const GroupingData &data, const QString &first, const QString &width, Beeper &beeper,
+                           ClassField &field);
+
 } // namespace numivo

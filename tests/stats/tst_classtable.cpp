@@ -138,6 +138,50 @@ private slots:
                               "  1021,625 + (9,75 - 9)/2 × 2,375"}));
     }
 
+    // What the dialog asks before it closes: the refusal GroupIntoClasses
+    // would write, its one beep, nothing written, and the box at fault.
+    void refusalBeforeClosing_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("field");
+        QTest::newRow("classes that can be made") << "0" << "5" << QStringList{} << int(ClassField::None);
+        QTest::newRow("first not a number") << "a" << "5"
+                                            << QStringList{"O limite inferior da 1.ª classe", "não é um número válido."}
+                                            << int(ClassField::First);
+        QTest::newRow("first above the minimum")
+            << "4" << "5" << QStringList{"O limite inferior da 1.ª classe não pode", "ser maior do que o mínimo, 3."}
+            << int(ClassField::First);
+        QTest::newRow("width negative") << "0" << "-5"
+                                        << QStringList{"A amplitude das classes tem que ser", "maior do que 0."}
+                                        << int(ClassField::Width);
+        QTest::newRow("too many classes")
+            << "0" << "0,1"
+            << QStringList{"Estas classes seriam 200;", "no máximo, 50.", "Escolha uma amplitude maior."}
+            << int(ClassField::Width);
+        QTest::newRow("too many digits") << "0" << "0,0000000000000000000000001"
+                                         << QStringList{"Os valores têm demasiados algarismos", "para os agrupar em classes."}
+                                         << int(ClassField::None);
+    }
+    void refusalBeforeClosing()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, width);
+        QFETCH(QStringList, lines);
+        QFETCH(int, field);
+        DataTable grid;
+        grid.writeHeadings();
+        Fill(grid, Columns{Marks});
+        Recorder recorder;
+        GroupingData data;
+        QVERIFY(ReadGroupingData(grid, 1, 0, recorder, recorder, data));
+        ClassField fault = ClassField::Width;
+        QCOMPARE(ClassesRefusal(data, first, width, recorder, fault), lines);
+        QCOMPARE(int(fault), field);
+        QCOMPARE(recorder.events, lines.isEmpty() ? QStringList{} : QStringList{Beep});
+    }
+
     // Classes and figures of several data sets, against exact fractions.
     void figures_data()
     {

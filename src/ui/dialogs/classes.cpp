@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -91,7 +92,23 @@ void TClasses::showEvent(QShowEvent *event)
 
 void TClasses::BitBtn1Click()
 {
-    done(RadioButton1->isChecked() ? numivo::ClassChoice::Histogram : numivo::ClassChoice::Chosen);
+    if (RadioButton1->isChecked()) {
+        done(numivo::ClassChoice::Histogram);
+        return;
+    }
+    numivo::ClassField field = numivo::ClassField::None;
+    const QStringList refusal = m_check ? m_check(first(), width(), field) : QStringList();
+    if (refusal.isEmpty()) {
+        done(numivo::ClassChoice::Chosen);
+        return;
+    }
+    // Said at once, where the learner is, and mended in place: the dialog stays.
+    QMessageBox box(QMessageBox::Warning, windowTitle(), refusal.join(u' '), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ClassesRefusal"));
+    box.exec();
+    QLineEdit *atFault = field == numivo::ClassField::Width ? Edit2 : Edit1;
+    atFault->setFocus(Qt::OtherFocusReason);
+    atFault->selectAll();
 }
 
 void TClasses::reject() { done(numivo::ClassChoice::Cancelled); }

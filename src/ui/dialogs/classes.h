@@ -3,9 +3,11 @@
 // default), or classes from a first lower limit and a width typed by the
 // learner. exec() gives ClassChoice::Histogram or ClassChoice::Chosen for
 // "OK", ClassChoice::Cancelled for "Cancelar", Escape and closing; first()
-// and width() give the texts typed, for the handler to pass on.
+// and width() give the texts typed, for the handler to pass on. Classes the
+// check refuses keep the dialog open, the box at fault chosen.
 #include "stats/GroupedData.h"
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,10 @@ public:
     void offer(const numivo::HistogramClassRule &rule);
     QString first() const;
     QString width() const;
+    // Asked on "OK" for the learner's classes: the refusal's lines and the
+    // box at fault, no lines when the classes can be made.
+    using Check = std::function<QStringList(const QString &first, const QString &width, numivo::ClassField &field)>;
+    void setCheck(Check check) { m_check = std::move(check); }
 
     QRadioButton *RadioButton1 = nullptr; // the histogram's classes
     QLabel *Label1 = nullptr;             // which they are
@@ -42,6 +48,7 @@ protected:
 
 private:
     numivo::HistogramClassRule m_rule;
+    Check m_check;
     bool m_offered = false;
 };
 

@@ -35,7 +35,12 @@ int TForm1::ChooseClasses(const GroupingData &data)
     if (!Classes)
         Classes = new TClasses(this);
     Classes->offer(HistogramClassesOf(data));
-    return Classes->exec();
+    Classes->setCheck([this, &data](const QString &first, const QString &width, ClassField &field) {
+        return ClassesRefusal(data, first, width, beeper(), field);
+    });
+    const int choice = Classes->exec();
+    Classes->setCheck({});
+    return choice;
 }
 
 void TForm1::Tabeladeclasses1Click()

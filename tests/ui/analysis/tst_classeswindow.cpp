@@ -256,19 +256,71 @@ private slots:
         QCOMPARE(fixture.beeper.count, 0);
     }
 
-    // A width that gives no classes: one beep and its lines; the display stays.
-    void refusedWidth()
+    // Classes that cannot be made are said at once, with a beep, and the
+    // dialog stays open on the box at fault, its text chosen for typing
+    // over; mended there, OK makes the table. Cancelled, nothing is written.
+    void refusedClasses_data()
     {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("widthAtFault");
+        QTest::newRow("width 0") << "2" << "0" << "A amplitude das classes tem que ser maior do que 0." << true;
+        QTest::newRow("width not a number") << "2" << "dois" << "A amplitude das classes não é um número válido."
+                                            << true;
+        QTest::newRow("too many classes")
+            << "2" << "0,1" << "Estas classes seriam 100; no máximo, 50. Escolha uma amplitude maior." << true;
+        QTest::newRow("first limit not a number")
+            << "2.5" << "2" << "O limite inferior da 1.ª classe não é um número válido." << false;
+        QTest::newRow("first limit above the minimum")
+            << "3" << "2" << "O limite inferior da 1.ª classe não pode ser maior do que o mínimo, 2." << false;
+    }
+    void refusedClasses()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, width);
+        QFETCH(QString, said);
+        QFETCH(bool, widthAtFault);
         fixture.fill(1, TenValues);
         const QString lower = fixture.lower();
-        Answer({1}, [] {
-            TypeInto(Classes->Edit2, QStringLiteral("0"));
-            QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
-        });
-        form->Tabeladeclasses1->trigger();
-        QCOMPARE(panel(), QStringLiteral("A amplitude das classes tem que ser\nmaior do que 0."));
-        QCOMPARE(fixture.beeper.count, 1);
-        QCOMPARE(fixture.lower(), lower);
+        for (const bool mended : {false, true}) {
+            form->SpeedButton30Click();
+            fixture.beeper.count = 0;
+            SeenBox seen;
+            bool stayed = false, chosen = false;
+            QWidget *focused = nullptr;
+            Answer({1}, [&] {
+                TypeInto(Classes->Edit1, first);
+                TypeInto(Classes->Edit2, width);
+                CloseNextBox(seen);
+                QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+                stayed = Classes->isVisible();
+                focused = Classes->focusWidget();
+                auto *box = qobject_cast<QLineEdit *>(focused);
+                chosen = box && box->selectedText() == box->text();
+                if (!mended) {
+                    Classes->reject();
+                    return;
+                }
+                TypeInto(Classes->Edit1, QStringLiteral("2"));
+                TypeInto(Classes->Edit2, QStringLiteral("2,6"));
+                QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+            });
+            form->Tabeladeclasses1->trigger();
+            QVERIFY(seen.seen);
+            QCOMPARE(seen.title, QStringLiteral("Classes"));
+            QCOMPARE(seen.text, said);
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QVERIFY(stayed);
+            QCOMPARE(focused, widthAtFault ? Classes->Edit2 : Classes->Edit1);
+            QVERIFY(chosen);
+            QCOMPARE(fixture.beeper.count, 1);
+            if (mended)
+                QVERIFY2(panel().contains(QStringLiteral("[9,8; 12,4[\t11,1\t2\t20,0\t10\t100,0")), qPrintable(panel()));
+            else
+                QCOMPARE(panel(), QString());
+            QCOMPARE(fixture.lower(), lower);
+        }
     }
 
     // The polygon from the ticks, with everything a chart has; the classes
@@ -319,14 +371,17 @@ private slots:
         form->Polgonodefrequnciasacumuladas1->trigger();
         QCOMPARE(form->ChartPicture(), before);
         QCOMPARE(fixture.beeper.count, 1);
-        WhenShown(Classes, [] {
+        SeenBox seen;
+        WhenShown(Classes, [&seen] {
             TypeInto(Classes->Edit1, QStringLiteral("5"));
+            CloseNextBox(seen);
             QTest::mouseClick(Classes->BitBtn1, Qt::LeftButton);
+            Classes->reject();
         });
         form->Polgonodefrequnciasacumuladas1->trigger();
         QCOMPARE(form->ChartPicture(), before);
         QCOMPARE(fixture.beeper.count, 2);
-        QVERIFY(panel().endsWith(QStringLiteral("ser maior do que o mínimo, 1.")));
+        QVERIFY(seen.text.endsWith(QStringLiteral("ser maior do que o mínimo, 1.")));
     }
 
     // The diagram reads as one in the panel: its lines in a fixed-pitch

@@ -1,8 +1,7 @@
 // The calculator with the real Orca screen reader, keys only, as a blind
 // learner uses it: what Orca says at start, after a result and after a
 // division by zero.
-#include "OrcaSpeech.h"
-#include "WindowFixture.h"
+#include "OrcaWindow.h"
 #include "ui/widgets/Visor.h"
 
 class OrcaCalculatorTest : public QObject {
@@ -13,13 +12,7 @@ class OrcaCalculatorTest : public QObject {
 
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(OrcaSpeech::available(), "run under tests/ui/orca/with-orca.sh");
-        QApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY(f.open());
-        f.window->setBeeper(nullptr);
-    }
+    void initTestCase() { OpenUnderOrca(f); }
     void cleanupTestCase() { f.close(); }
 
     // The window opens on the Visor, which Orca names.

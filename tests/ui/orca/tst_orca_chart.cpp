@@ -1,8 +1,7 @@
 // A chart with the real Orca screen reader, as a blind learner meets it:
 // the picture reached by the focus says what the chart shows, and two steps
 // of exploring say one bar each; "Ver como tabela" is read as a table.
-#include "OrcaSpeech.h"
-#include "WindowFixture.h"
+#include "OrcaWindow.h"
 #include "ui/dialogs/vertabela.h"
 #include "ui/widgets/ChartImage.h"
 
@@ -21,10 +20,9 @@ class OrcaChartTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(OrcaSpeech::available(), "run under tests/ui/orca/with-orca.sh");
-        QApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY(f.open());
-        f.window->setBeeper(nullptr);
+        OpenUnderOrca(f);
+        if (QTest::currentTestFailed())
+            return;
         // Orca follows the window once it has named its focus.
         QVERIFY_SPOKEN(speech, "Visor");
         speech.settle();

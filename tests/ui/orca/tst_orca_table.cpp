@@ -1,8 +1,7 @@
 // The graphic mode with the real Orca screen reader, keys only: a typed cell
 // and the move to the next, the mean from the keyboard, a refusal, the
 // summary's first line, a chart drawn and a save.
-#include "OrcaSpeech.h"
-#include "WindowFixture.h"
+#include "OrcaWindow.h"
 #include "ui/widgets/ChartImage.h"
 #include "ui/widgets/Grid.h"
 #include "ui/dialogs/duaslistas.h"
@@ -33,10 +32,9 @@ class OrcaTableTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(OrcaSpeech::available(), "run under tests/ui/orca/with-orca.sh");
-        QApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY(f.open());
-        f.window->setBeeper(nullptr);
+        OpenUnderOrca(f);
+        if (QTest::currentTestFailed())
+            return;
         speech.settle();
     }
     void cleanupTestCase() { f.close(); }
