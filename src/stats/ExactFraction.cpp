@@ -49,16 +49,30 @@ QString FractionText(Whole num, Whole den, int exponent)
     return DigitsToStr(num < 0, sixteen, first + exponent);
 }
 
+namespace {
+
+// More digits than the 64-bit significand holds, for one conversion.
+QString ValueText(Whole num, Whole den, int exponent)
+{
+    int first = 0;
+    const std::string digits = Digits(Magnitude(num), Unsigned(den), 24, first);
+    return (num < 0 ? QStringLiteral("-0,") : QStringLiteral("0,")) + QString::fromLatin1(digits) + QLatin1Char('E')
+        + QString::number(first + exponent + 1);
+}
+
+} // namespace
+
 Extended FractionValue(Whole num, Whole den, int exponent)
 {
     if (num == 0)
         return 0;
-    int first = 0;
-    // More digits than the 64-bit significand holds, then one conversion.
-    const std::string digits = Digits(Magnitude(num), Unsigned(den), 24, first);
-    const QString text = (num < 0 ? QStringLiteral("-0,") : QStringLiteral("0,")) + QString::fromLatin1(digits)
-        + QLatin1Char('E') + QString::number(first + exponent + 1);
-    return StrToFloat(text);
+    return StrToFloat(ValueText(num, den, exponent));
+}
+
+bool FractionFits(Whole num, Whole den, int exponent)
+{
+    Extended value = 0;
+    return num == 0 || TryStrToFloat(ValueText(num, den, exponent), value);
 }
 
 } // namespace numivo

@@ -14,5 +14,7 @@ using Whole = __int128;
 QString FractionText(Whole num, Whole den, int exponent);
 // The same value, rounded to extended precision.
 Extended FractionValue(Whole num, Whole den, int exponent);
+// False when the value lies beyond extended precision's range.
+bool FractionFits(Whole num, Whole den, int exponent);
 
 } // namespace numivo

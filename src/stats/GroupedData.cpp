@@ -20,6 +20,9 @@ void Refuse(Beeper &beeper, InfoPanel &panel, const QStringList &lines)
         panel.appendLine(line);
 }
 
+const QStringList BeyondTheRangeLines{QStringLiteral("Estas classes passam o maior número"),
+                                      QStringLiteral("que a calculadora guarda.")};
+
 const QStringList TooManyDigitsLines{QStringLiteral("Os valores têm demasiados algarismos"),
                                      QStringLiteral("para os agrupar em classes.")};
 
@@ -84,6 +87,13 @@ bool Count(const GroupingData &data, bool histogram, int histogramCount, const D
                     + QStringLiteral(";"),
                 QStringLiteral("no máximo, ") + QString::number(MaxClasses) + QStringLiteral("."),
                 QStringLiteral("Escolha uma amplitude maior.")});
+        return false;
+    }
+    // Limits past the largest number there is could be written, not worked with.
+    if (!FractionFits(table.first, 1, table.exponent)
+        || !FractionFits(table.first + table.width * Whole(count), 1, table.exponent)) {
+        field = ClassField::Width;
+        Refuse(beeper, panel, BeyondTheRangeLines);
         return false;
     }
     table.counts.fill(0, int(count));

@@ -182,6 +182,27 @@ private slots:
         QCOMPARE(recorder.events, lines.isEmpty() ? QStringList{} : QStringList{Beep});
     }
 
+    // Classes whose last limit would pass the largest number there is are
+    // refused with their reason (their figures could be written, but not
+    // worked with); up to it, they are made.
+    void limitsBeyondTheRange()
+    {
+        DataTable grid;
+        grid.writeHeadings();
+        Fill(grid, Columns{{"1E4932", "1,1E4932"}});
+        Recorder recorder;
+        GroupingData data;
+        QVERIFY(ReadGroupingData(grid, 1, 0, recorder, recorder, data));
+        ClassField field = ClassField::None;
+        QCOMPARE(ClassesRefusal(data, "1E4932", "2E4931", recorder, field),
+                 (QStringList{"Estas classes passam o maior número", "que a calculadora guarda."}));
+        QCOMPARE(int(field), int(ClassField::Width));
+        QCOMPARE(ClassesRefusal(data, "1E4932", "1E4931", recorder, field), QStringList{});
+        GroupedTable table;
+        QVERIFY(GroupIntoClasses(data, ClassChoice::Chosen, "1E4932", "1E4931", recorder, recorder, table));
+        QCOMPARE(table.classText(0), QStringLiteral("[1E4932; 1,1E4932]"));
+    }
+
     // Classes and figures of several data sets, against exact fractions.
     void figures_data()
     {
