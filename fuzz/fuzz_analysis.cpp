@@ -7,6 +7,7 @@
 // refused with its reason; a drawn chart tells itself (a sentence, elements
 // whose sentences are said, a sound that renders) and every element sounds.
 #include "FuzzCheck.h"
+#include "FuzzGui.h"
 #include "FuzzTable.h"
 
 #include "charts/BoxPlot.h"
@@ -27,7 +28,6 @@
 #include "stats/StemAndLeaf.h"
 #include "stats/Summary.h"
 
-#include <QGuiApplication>
 
 using namespace numivo;
 using fuzztable::Quiet;
@@ -90,9 +90,7 @@ int AnyCode(FuzzedDataProvider &input)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // Fonts need a GUI application; no display is used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzgui::StartApplication(argc, argv);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // full at the picture's size with its explanation; the report of any table
 // fits its pages.
 #include "FuzzCheck.h"
+#include "FuzzGui.h"
 #include "FuzzTable.h"
 
 #include "charts/BarChart.h"
@@ -12,7 +13,6 @@
 #include "core/Errors.h"
 #include "print/PrintedReport.h"
 
-#include <QGuiApplication>
 #include <deque>
 #include <memory>
 
@@ -43,9 +43,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // Fonts need a GUI application; no display is used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzgui::StartApplication(argc, argv);
     return 0;
 }
 
