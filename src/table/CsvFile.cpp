@@ -95,7 +95,11 @@ Layout FindLayout(QString &text)
     Layout layout;
     if (text.startsWith(u"sep=") && text.size() >= 5) {
         const qsizetype end = text.indexOf(u'\n');
-        const QString line = text.left(end < 0 ? text.size() : end).trimmed();
+        // The line ends where it ends: trimmed, "sep=x" and two empty
+        // tab-separated cells would read as it too.
+        QString line = text.left(end < 0 ? text.size() : end);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
         if (line.size() == 5) {
             layout.separator = line[4];
             text.remove(0, end < 0 ? text.size() : end + 1);

@@ -459,6 +459,10 @@ private slots:
         QTest::newRow("empty titles, gaps") << QStringList{"", "", ""}
                                             << QList<QStringList>{{}, {"", "", "3"}, {}, {"1"}};
         QTest::newRow("no values") << QStringList{"Nota", "", ""} << QList<QStringList>{};
+        // Found by fuzz_csv: a first title like a "sep=" line, the other
+        // titles empty, was read as that line.
+        QTest::newRow("a title like a sep= line") << QStringList{"sep=$", "", ""}
+                                                  << QList<QStringList>{{"1", "2", "3"}};
     }
     void roundTrip()
     {
