@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 
 #include "core/Errors.h"
+#include "core/Numbers.h"
 #include "table/CsvFile.h"
 #include "table/SavableText.h"
 #include "table/SpreadsheetExport.h"
@@ -64,6 +65,14 @@ QByteArray Ods(const QByteArray &content)
     return zip.finish();
 }
 
+// A workbook's number cell is read back by its value: a text the table reads
+// as a number ("07", "-3,50") comes back in the number's own form ("7", "-3,5").
+bool SameNumber(const QString &back, const QString &text)
+{
+    Extended a = 0, b = 0;
+    return TryStrToFloat(back, a) && TryStrToFloat(text, b) && double(a) == double(b);
+}
+
 void CheckTable(const DataFileContents &contents)
 {
     FUZZ_CHECK(contents.columns == DefaultColumns && contents.rows == DefaultRows, QStringLiteral("dimensions"));
@@ -79,8 +88,8 @@ void CheckTable(const DataFileContents &contents)
     const DataFileContents back = DecodeCsv(EncodeCsv(grid));
     FUZZ_CHECK(back.cells == contents.cells, QStringLiteral("CSV round trip"));
 
-    // As a workbook again, the same table: numbers are already in the
-    // 15-digit form a number cell gives back.
+    // As a workbook again, the same table: the same texts, and the same
+    // numbers (a number read from a text cell comes back in its own form).
     for (const bool ods : {false, true}) {
         QByteArray exported;
         try {
@@ -100,7 +109,8 @@ void CheckTable(const DataFileContents &contents)
             FUZZ_CHECK(false, error.message());
         }
         for (qsizetype i = 0; i < contents.cells.size(); ++i)
-            FUZZ_CHECK(again.cells[i] == contents.cells[i], QStringLiteral("%1 round trip, cell %2: [%3] came back as [%4]")
+            FUZZ_CHECK(again.cells[i] == contents.cells[i] || SameNumber(again.cells[i], contents.cells[i]),
+                       QStringLiteral("%1 round trip, cell %2: [%3] came back as [%4]")
                                                                 .arg(ods ? QStringLiteral("ods") : QStringLiteral("xlsx"))
                                                                 .arg(i)
                                                                 .arg(contents.cells[i], again.cells[i]));
