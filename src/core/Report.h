@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace numivo {
 
@@ -31,6 +32,14 @@ public:
     // others, so lines built with blanks line up (a stem-and-leaf diagram).
     // A panel without such a font shows the line as it is.
     virtual void appendFixedLine(const QString &line) { appendLine(line); }
+};
+
+// A panel that keeps its lines instead of showing them, for the caller to
+// show, or not, once it knows.
+class HeldLines : public InfoPanel {
+public:
+    void appendLine(const QString &line) override { lines << line; }
+    QStringList lines;
 };
 
 } // namespace numivo

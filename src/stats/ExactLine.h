@@ -20,7 +20,7 @@ public:
     // digits), when lining up the digits of a column would take more than
     // MaxAlignedDigits, or when the x are all equal.
     static std::optional<ExactLine> Of(const QStringList &xs, const QStringList &ys);
-    static constexpr int MaxAlignedDigits = 80;
+    static constexpr int MaxAlignedDigits = numivo::MaxAlignedDigits;
 
     int size() const { return int(m_x.size()); }
     // ŷ at x, a text of the decimal form; false when its digits cannot be

@@ -211,12 +211,6 @@ bool Group(const GroupingData &data, int choice, const QString &first, const QSt
     return Count(data, false, 0, a, h, beeper, panel, table, field);
 }
 
-class LinesKept : public InfoPanel {
-public:
-    void appendLine(const QString &line) override { lines << line; }
-    QStringList lines;
-};
-
 } // namespace
 
 bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first, const QString &width,
@@ -229,11 +223,11 @@ bool GroupIntoClasses(const GroupingData &data, int choice, const QString &first
 QStringList ClassesRefusal(const GroupingData &data, const QString &first, const QString &width, Beeper &beeper,
                            ClassField &field)
 {
-    LinesKept kept;
+    HeldLines held;
     GroupedTable table;
-    if (Group(data, ClassChoice::Chosen, first, width, beeper, kept, table, field))
+    if (Group(data, ClassChoice::Chosen, first, width, beeper, held, table, field))
         return {};
-    return kept.lines;
+    return held.lines;
 }
 
 // ---------------------------------------------------------------- the table's figures

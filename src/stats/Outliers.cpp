@@ -29,7 +29,7 @@ std::optional<AlignedDigits> Aligned(const Distribution &d)
     labels.reserve(d.rows.size());
     for (const Tally &row : d.rows)
         labels << row.label;
-    return AlignDigits(labels, 80);
+    return AlignDigits(labels);
 }
 
 QString WithCount(const Tally &t)

@@ -12,18 +12,6 @@
 
 using namespace numivo;
 
-namespace {
-
-// Lines held back: a redraw's figures are in the panel already, but a
-// refusal is still told.
-class HeldLines : public InfoPanel {
-public:
-    void appendLine(const QString &line) override { lines << line; }
-    QStringList lines;
-};
-
-} // namespace
-
 void TForm1::CreateRegressionItems(QMenu *menu)
 {
     // After the one-variable commands, apart from them.
@@ -54,6 +42,7 @@ void TForm1::DrawRegression(int WithCoordinates, bool coordinatesOnly)
     // A run that fails leaves no line to estimate from.
     LastRegression.reset();
     const int start = PanelLineCount();
+    // A redraw's figures are in the panel already, but a refusal is still told.
     HeldLines held;
     InfoPanel &panel = sameLine ? static_cast<InfoPanel &>(held) : infoPanel();
     auto result = std::make_shared<RegressionChart>(
